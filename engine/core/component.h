@@ -1,0 +1,87 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class SceneObject;
+class Transform;
+class World;
+
+// The engine's unit of logic. A component lives on one scene object and is called back by the
+// engine in the frame order: creation, enable/disable, start (once, before its first frame callback,
+// at its first activation), each frame, each physics step, contacts, GUI draw, application pause and
+// quit, destroy. An inactive object (or one under an inactive parent) gets no frame, step or contact
+// callbacks.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+    Engine& engine() const;
+
+    // A component of the same scene object.
+    template <class T>
+    T* sibling() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return activeAndEnabled_ && !destroyRequested_; }
+    bool started() const { return started_; }
+
+    // Takes effect at the end of the frame.
+    void destroy();
+
+    // Starts a waiting routine: it runs at once up to its first wait.
+    void startRoutine(Routine routine);
+    void stopRoutines();
+    bool hasRoutines() const { return !routines_.empty(); }
+
+    // A stored service of the engine (settings, input, audio ...); throws when it is absent.
+    template <class T>
+    T& service() const;
+
+protected:
+    Component() = default;
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void physicsStep() {}
+    virtual void triggerContact(Collider& /*other*/) {}
+    virtual void solidContact(Collider& /*other*/) {}
+    virtual void drawGui() {}
+    virtual void applicationPaused(bool /*paused*/) {}
+    virtual void applicationQuitting() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class ComponentDispatch;
+
+    void resumeRoutines(Routine::Wait phase);
+
+    SceneObject* object_ = nullptr;
+    std::vector<Routine> routines_;
+    bool enabled_ = true;
+    bool pending_ = false;           // created during a build, callbacks not yet run
+    bool created_ = false;           // the creation callback has run
+    bool activeAndEnabled_ = false;  // enabled on an active object, enable callback run
+    bool started_ = false;
+    bool destroyRequested_ = false;
+    bool resumingRoutines_ = false;
+    bool stopRoutinesPending_ = false;
+};
+
+}  // namespace engine
+
+// The template members are defined in scene_object.h (sibling) and engine.h (service).

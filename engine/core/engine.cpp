@@ -1,0 +1,126 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// A frame after a long stall (a debugger, a slow disk) advances the game by at most this much.
+constexpr float kLongestFrame = 0.1f;
+// Float noise must not drop a physics step that the frame time pays for exactly.
+constexpr double kStepTolerance = 1e-7;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(options),
+      random_(options.seed),
+      startedAt_(std::chrono::steady_clock::now()),
+      lastFrameAt_(startedAt_),
+      world_(*this) {}
+
+Engine::~Engine() { world_.clearAll(); }
+
+void Engine::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+}
+
+void Engine::loadScene(int buildIndex) {
+    if (!scenes_.contains(buildIndex)) {
+        log_.engine("no scene has the build index " + std::to_string(buildIndex));
+        return;
+    }
+    requestedScene_ = buildIndex;
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    const auto scene = scenes_.find(buildIndex);
+    if (scene == scenes_.end()) {
+        log_.engine("no scene has the build index " + std::to_string(buildIndex));
+        return;
+    }
+    world_.clearForSceneLoad();
+    activeScene_ = buildIndex;
+    const World::BuildScope build(world_);
+    scene->second.builder(world_);
+}
+
+const std::string& Engine::activeSceneName() const {
+    static const std::string none;
+    const auto scene = scenes_.find(activeScene_);
+    return scene == scenes_.end() ? none : scene->second.name;
+}
+
+void Engine::registerTemplate(Template sceneTemplate) {
+    const std::string name = sceneTemplate.name();
+    templates_[name] = std::move(sceneTemplate);
+}
+
+const Template* Engine::findTemplate(const std::string& name) const {
+    const auto found = templates_.find(name);
+    return found == templates_.end() ? nullptr : &found->second;
+}
+
+float Engine::nextFrameTime() {
+    const auto now = std::chrono::steady_clock::now();
+    const float measured = std::chrono::duration<float>(now - lastFrameAt_).count();
+    lastFrameAt_ = now;
+    if (options_.fixedFrameTime) return *options_.fixedFrameTime;
+    return std::clamp(measured, 0.0f, kLongestFrame);
+}
+
+void Engine::runFrame() {
+    const float frameTime = nextFrameTime();
+    const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+    time_.beginFrame(frameTime, realTime);
+
+    mainThread_.drain();
+    for (EngineModule* module : modules_) module->beginFrame(*this);
+
+    world_.runStarts();
+
+    physicsTimeOwed_ += frameTime;
+    while (physicsTimeOwed_ + kStepTolerance >= Time::kPhysicsStep) {
+        physicsTimeOwed_ -= Time::kPhysicsStep;
+        world_.runPhysicsSteps();
+        for (EngineModule* module : modules_) module->fixedStep(*this);
+    }
+
+    world_.runUpdates();
+    world_.resumeFrameRoutines();
+
+    for (EngineModule* module : modules_) module->render(*this);
+
+    world_.resumeEndOfFrameRoutines();
+    world_.processDestroys();
+    if (requestedScene_) {
+        const int scene = *requestedScene_;
+        requestedScene_.reset();
+        loadSceneNow(scene);
+    }
+    for (EngineModule* module : modules_) module->endFrame(*this);
+    for (EngineModule* module : modules_) module->pace(*this);
+}
+
+void Engine::run(std::optional<std::int64_t> frameLimit) {
+    std::int64_t frames = 0;
+    while (!quitRequested_ && (!frameLimit || frames < *frameLimit)) {
+        runFrame();
+        ++frames;
+    }
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    world_.broadcastPause(paused);
+}
+
+void Engine::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    world_.broadcastQuit();
+    world_.clearAll();
+    for (EngineModule* module : modules_) module->shutdown(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+// A subsystem that takes part in the frame: the window and its events, input, physics, rendering,
+// audio, UI, the store. Modules run in the order they were added.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    // Platform events and this frame's input state.
+    virtual void beginFrame(Engine&) {}
+    // One physics step, after the components' physics-step callbacks; delivers its contacts.
+    virtual void fixedStep(Engine&) {}
+    // Drawing: cameras, UI controls, the immediate-mode GUI.
+    virtual void render(Engine&) {}
+    // After destroys and scene loads: commit stored settings, take screenshots.
+    virtual void endFrame(Engine&) {}
+    // Wait to honour the target frame rate.
+    virtual void pace(Engine&) {}
+    // The application is about to quit.
+    virtual void shutdown(Engine&) {}
+};
+
+}  // namespace engine

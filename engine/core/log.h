@@ -1,0 +1,34 @@
+#pragma once
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Plain log lines: the game's own texts exactly as written, and engine diagnostics that begin
+// with "[engine] " so the two can be told apart. Lines go to standard error, to an optional file
+// and to any sinks (tests capture the log through one). Safe to call from any thread.
+class Log {
+public:
+    using Sink = std::function<void(std::string_view line)>;
+
+    void write(std::string_view line);
+    void engine(std::string_view diagnostic);
+
+    bool openFile(const std::string& path);
+    void setEchoToStandardError(bool echo) { echo_ = echo; }
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+private:
+    std::mutex mutex_;
+    std::ofstream file_;
+    bool echo_ = true;
+    int nextSinkId_ = 0;
+    std::vector<std::pair<int, Sink>> sinks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/missing_reference.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+class Engine;
+
+// The scene objects that exist now, in creation order, and the component callbacks of the frame.
+// It carries out destroys at the end of the frame and shields the frame from faulty callbacks.
+class World {
+public:
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+
+    // By name ("Player") or by path: "A/B/C" matches an object C under B under A anywhere in the
+    // hierarchy, "/A/B/C" anchors A at a root. The first active match in creation order wins.
+    SceneObject* find(std::string_view nameOrPath) const;
+    // The same, inactive objects included.
+    SceneObject* findIncludingInactive(std::string_view nameOrPath) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    std::size_t componentCount() const { return components_.size(); }
+
+    // While a scene or template is being built, creation and enable callbacks wait until the
+    // outermost build has finished, so that builders can set fields first.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    // Runs a component callback; a fault in it (an absent reference, an exception) is reported
+    // once per component and callback, and the frame goes on.
+    template <class Callback>
+    void guard(Component& component, const char* callbackName, Callback&& callback) {
+        try {
+            callback();
+        } catch (const MissingReference& fault) {
+            reportFault(component, callbackName, "missing reference", fault.what());
+        } catch (const std::exception& fault) {
+            reportFault(component, callbackName, "exception", fault.what());
+        } catch (...) {
+            reportFault(component, callbackName, "exception", "unknown");
+        }
+    }
+
+    // The phases of a frame, called by the engine in order.
+    void runStarts();
+    void runPhysicsSteps();
+    void runUpdates();
+    void resumeFrameRoutines();
+    void resumeEndOfFrameRoutines();
+    void runGuiDraws();
+    void broadcastPause(bool paused);
+    void broadcastQuit();
+    // Carries out every destroy requested so far (and those that destroy callbacks request).
+    void processDestroys();
+    // Destroys every object not kept across loads, at once.
+    void clearForSceneLoad();
+    // Destroys everything, kept objects included.
+    void clearAll();
+
+    // Visits every active and enabled component (for modules: contacts, drawing).
+    template <class Visit>
+    void forEachLiveComponent(Visit&& visit) {
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* component = components_[i]; component->activeAndEnabled_ && !component->destroyRequested_)
+                visit(*component);
+    }
+
+    std::uint64_t endOfFramePhase() const { return endOfFramePhase_; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void registerComponent(Component& component);
+    void noteRoutineOwner(Component& component);
+    void activate(Component& component);
+    void deactivate(Component& component);
+    void flushPendingCreations();
+    void reportFault(Component& component, const char* callbackName, const char* kind, const char* what);
+    SceneObject* findMatch(std::string_view nameOrPath, bool includeInactive) const;
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingCreations_;
+    std::vector<Component*> routineOwners_;
+    std::set<std::pair<const Component*, const char*>> reportedFaults_;
+    int buildDepth_ = 0;
+    bool destroysPending_ = false;
+    std::uint64_t endOfFramePhase_ = 0;
+};
+
+}  // namespace engine

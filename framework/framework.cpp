@@ -1,0 +1,2 @@
+// The common framework: timed actions, sprite animation, GUI widgets, sound manager, display adaptation.
+namespace framework {}
