@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// A text label in the UI, laid out in its object's UI rectangle.
+class Label : public Component {
+public:
+    enum class Alignment { Left, Center, Right };
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    float fontSize = 32;  // reference pixels
+    bool bold = false;
+    bool wrap = false;
+    Alignment alignment = Alignment::Center;
+
+private:
+    std::string text_;
+    Color color_{1, 1, 1, 1};
+};
+
+}  // namespace engine
