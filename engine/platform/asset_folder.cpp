@@ -1,5 +1,7 @@
 #include "engine/platform/asset_folder.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -7,11 +9,12 @@ namespace engine {
 
 std::filesystem::path AssetFolder::locate() {
     if (const char* overridden = std::getenv("GYRORUN_ASSETS"); overridden && *overridden) return overridden;
+    char* base = SDL_GetBasePath();  // the running program's folder, with a trailing separator
+    if (!base) return "assets";
+    const std::filesystem::path programFolder = std::filesystem::path(base).parent_path();
+    SDL_free(base);
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "assets";
-    for (const std::filesystem::path& candidate : {program.parent_path().parent_path() / "assets",
-                                                   program.parent_path() / "assets"})
+    for (const std::filesystem::path& candidate : {programFolder.parent_path() / "assets", programFolder / "assets"})
         if (std::filesystem::is_directory(candidate, error)) return candidate;
     return "assets";
 }
