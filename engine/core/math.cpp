@@ -27,17 +27,18 @@ Vec3 Math::toEuler(const Quat& rotation) {
     // R = Ry * Rx * Rz. Row 1 column 2 of R is -sin(x); the rest follows from the same product.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     // glm is column-major: m[column][row].
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    // Column 2 is R*(0,0,1) = (cos x sin y, -sin x, cos x cos y): x from the angle between it and
+    // the horizontal plane, which atan2 keeps accurate right up to the poles (asin does not).
+    const float cosX = std::hypot(m[2][0], m[2][2]);
+    const float x = std::atan2(-m[2][1], cosX);
     float y = 0;
     float z = 0;
-    if (std::abs(sinX) < 0.9999f) {
+    if (cosX > 1e-5f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold the whole turn about the vertical into y.
+        // Gimbal lock: y and z turn about the same axis; fold the whole turn into y.
         y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
     }
     return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
 }

@@ -1,0 +1,74 @@
+// What one frame of the engine costs per component, and whether a steady frame allocates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/core.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every heap allocation of this program is counted here.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr int kObjects = 1000;
+constexpr int kComponentsPerObject = 10;
+
+// A component with a frame and a physics-step callback doing a little arithmetic.
+class Ticker : public engine::Component {
+public:
+    float elapsed = 0;
+    int steps = 0;
+
+protected:
+    void update() override { elapsed += engine().time().deltaTime(); }
+    void physicsStep() override { ++steps; }
+};
+
+void buildScene(engine::Engine& engine) {
+    for (int i = 0; i < kObjects; ++i) {
+        engine::SceneObject& object = engine.world().create("Object " + std::to_string(i));
+        for (int j = 0; j < kComponentsPerObject; ++j) object.add<Ticker>();
+    }
+    engine.runFrame();  // starts
+}
+
+void FramePerComponent(benchmark::State& state) {
+    engine::Engine engine(engine::EngineOptions{.fixedFrameTime = 1.0f / 60});
+    buildScene(engine);
+    for (auto _ : state) engine.runFrame();
+    state.SetItemsProcessed(state.iterations() * kObjects * kComponentsPerObject);
+    state.SetLabel("items: components");
+}
+BENCHMARK(FramePerComponent)->Unit(benchmark::kMicrosecond);
+
+void SteadyFrameAllocations(benchmark::State& state) {
+    engine::Engine engine(engine::EngineOptions{.fixedFrameTime = 1.0f / 60});
+    buildScene(engine);
+    for (int i = 0; i < 10; ++i) engine.runFrame();
+    long frames = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        engine.runFrame();
+        ++frames;
+    }
+    const long counted = allocations.load() - before;
+    state.counters["allocations_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
+    if (counted != 0) state.SkipWithError("a steady frame allocated on the heap");
+}
+BENCHMARK(SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
