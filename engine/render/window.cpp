@@ -44,6 +44,9 @@ bool Window::createWindow(Engine& engine, const RenderOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    // The driver stays loaded until the process ends. GL drivers keep some allocations until
+    // exit; unloaded early, those can no longer be traced to the driver by a leak checker.
+    if (!driverHeld_) driverHeld_ = SDL_GL_LoadLibrary(nullptr) == 0;
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Gyro Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -49,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoOpen_ = false;
+    bool driverHeld_ = false;
     bool headless_ = false;
     bool fullscreen_ = false;
     bool focused_ = true;
