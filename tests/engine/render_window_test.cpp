@@ -1,0 +1,71 @@
+#include "tests/engine/render_fixture.h"
+
+namespace engine {
+namespace {
+
+using RenderWindow = RenderTest;
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event windowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    return event;
+}
+
+TEST_F(RenderWindow, HeadlessScreenHasTheRequestedSize) {
+    EXPECT_TRUE(render_->window().headless());
+    EXPECT_EQ(engine().screen().width(), kWidth);
+    EXPECT_EQ(engine().screen().height(), kHeight);
+}
+
+TEST_F(RenderWindow, FocusAndMinimisingPauseTheApplication) {
+    std::vector<bool> pauses;
+    struct Listener : Component {
+        std::vector<bool>* seen = nullptr;
+        void applicationPaused(bool paused) override { seen->push_back(paused); }
+    };
+    world().create("Listener").add<Listener>().seen = &pauses;
+
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    engine().runFrame();
+    EXPECT_TRUE(engine().applicationPaused());
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    engine().runFrame();
+    EXPECT_FALSE(engine().applicationPaused());
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    engine().runFrame();
+    EXPECT_FALSE(engine().applicationPaused());
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(RenderWindow, QuitEventRequestsQuitAndEveryEventReachesTheListeners) {
+    std::vector<Uint32> seen;
+    engine().service<PlatformEvents>().addListener([&](const SDL_Event& event) { seen.push_back(event.type); });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    push(key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    engine().runFrame();
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), Uint32(SDL_KEYDOWN)), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), Uint32(SDL_QUIT)), seen.end());
+}
+
+TEST_F(RenderWindow, ScreenshotThatCannotBeWrittenIsReported) {
+    addCamera("Camera");
+    renderer().requestScreenshot(1, folder_ / "missing-folder" / "frame.png");
+    engine().runFrame();
+    const bool reported = std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+        return line.starts_with("[engine] cannot save frame 1");
+    });
+    EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace engine
