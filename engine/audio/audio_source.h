@@ -47,7 +47,11 @@ public:
         else if (state_ == State::Stopped)
             play();
     }
-    void stop() { state_ = State::Stopped; }
+    // Silences the own clip and the one-shots still sounding.
+    void stop() {
+        state_ = State::Stopped;
+        ++stopStamp_;
+    }
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
 
@@ -65,6 +69,7 @@ public:
     enum class State { Stopped, Playing, Paused };
     State state() const { return state_; }
     std::uint64_t playStamp() const { return playStamp_; }
+    std::uint64_t stopStamp() const { return stopStamp_; }
     std::vector<OneShot> takePendingOneShots() { return std::exchange(pendingOneShots_, {}); }
     // The module reports that a non-looping clip ran out.
     void clipFinished() { state_ = State::Stopped; }
@@ -80,6 +85,7 @@ private:
     OneShot lastOneShot_;
     std::uint64_t oneShotCount_ = 0;
     std::uint64_t playStamp_ = 0;
+    std::uint64_t stopStamp_ = 0;
     float volume_ = 1;
     float pitch_ = 1;
     State state_ = State::Stopped;
