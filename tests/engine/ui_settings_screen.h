@@ -39,7 +39,7 @@ struct SettingsScreenFixture {
         SettingsScreenFixture built{};
         built.canvas = &UiBuilder::canvas(world, "Canvas");
         built.screen = &UiBuilder::screen(*built.canvas, "Settings");
-        SceneObject& card = UiBuilder::panel(*built.screen, "Card", {760, 600});
+        SceneObject& card = UiBuilder::panel(*built.screen, "Card", {760, 540});
         UiBuilder::title(card, "Title", "Settings", 36);
         UiBuilder::rectOf(UiBuilder::image(card, "Accent", {96, 6}, UiTheme::kAccent, 3)).pin({0.5f, 1}, {96, 6}, {0, -124});
 
