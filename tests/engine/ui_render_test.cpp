@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_factory.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_setup.h"
+#include "engine/ui/ui_setup.h"
+#include "tests/engine/ui_settings_screen.h"
+
+namespace engine {
+namespace {
+
+// A frame read back from a screenshot; (0, 0) is the bottom-left pixel.
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the top
+    glm::ivec3 at(float x, float y) const {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        const std::size_t i = (static_cast<std::size_t>(height - 1 - py) * width + px) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+};
+
+bool near(glm::ivec3 seen, Color expected, int tolerance = 14) {
+    const glm::ivec3 want{static_cast<int>(expected.x * 255), static_cast<int>(expected.y * 255),
+                          static_cast<int>(expected.z * 255)};
+    const glm::ivec3 d = glm::abs(seen - want);
+    return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+}
+
+// The settings screen over a small 3D scene, drawn headless by the real renderer at one size.
+// With GYRO_UI_SCREENSHOTS set to a folder the pictures are kept there for a look.
+class UiRenderTest : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        const auto [width, height] = GetParam();
+        engine_ = std::make_unique<Engine>(EngineOptions{0.02f, 7});
+        engine_->log().setEchoToStandardError(false);
+        engine_->log().addSink([this](std::string_view line) { log_.emplace_back(line); });
+        engine_->provide<Input>(input_);
+        RenderOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        render_ = std::make_unique<RenderSetup>(*engine_, options);
+        if (!render_->window().hasGl()) GTEST_SKIP() << "no OpenGL ES 3 context can be created on this machine";
+        ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
+        folder_ = std::filesystem::temp_directory_path() / ("ui-render-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        ui_.reset();
+        render_.reset();
+        engine_.reset();
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    void buildBackdropScene() {
+        World& world = engine_->world();
+        SceneObject& camera = world.create("Main Camera");
+        camera.transform().setPosition({0, 2.2f, -7});
+        camera.transform().setEulerAngles({12, 0, 0});
+        camera.add<Camera>().clearColor = {0.45f, 0.62f, 0.86f, 1};
+        const auto material = std::make_shared<Material>("lit");
+        SceneObject& ship = world.create("Ship");
+        ship.add<MeshRenderer>(MeshFactory::ship(), material);
+        for (int i = 0; i < 6; ++i) {
+            SceneObject& block = world.create("Block");
+            block.transform().setPosition({(i % 2 ? 2.5f : -2.5f), 0, 4.0f + 5.0f * i});
+            block.add<MeshRenderer>(MeshFactory::box({1.5f, 1.5f, 1.5f}, {0.9f, 0.3f, 0.3f, 1}), material);
+        }
+    }
+
+    Shot shoot(const std::string& name) {
+        const std::int64_t frame = engine_->time().frameCount() + 1;
+        const auto file = folder_ / (name + ".png");
+        render_->renderer().requestScreenshot(frame, file);
+        engine_->runFrame();
+        Shot shot;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load(file.string().c_str(), &shot.width, &shot.height, &channels, 4);
+        if (!pixels) {
+            ADD_FAILURE() << "no screenshot";
+            return shot;
+        }
+        shot.rgba.assign(pixels, pixels + static_cast<std::size_t>(shot.width) * shot.height * 4);
+        stbi_image_free(pixels);
+        if (const char* keep = std::getenv("GYRO_UI_SCREENSHOTS"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return shot;
+    }
+
+    Rect rectOf(const std::string& name) {
+        const UiElement* element = ui_->module().layout().find(*engine_->world().find(name));
+        return element ? element->rect : Rect{};
+    }
+
+    Input input_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<RenderSetup> render_;
+    std::unique_ptr<UiSetup> ui_;
+    std::vector<std::string> log_;
+    std::filesystem::path folder_;
+};
+
+TEST_P(UiRenderTest, TheSettingsScreenIsDrawnOverThePicture) {
+    const auto [width, height] = GetParam();
+    buildBackdropScene();
+    SettingsScreenFixture::build(engine_->world());
+    engine_->runFrame();
+    const Shot shot = shoot("settings-" + std::to_string(width) + "x" + std::to_string(height));
+    ASSERT_EQ(shot.width, width);
+    EXPECT_TRUE(log_.empty()) << log_.front();
+
+    const Rect card = rectOf("Card");
+    const Rect back = rectOf("BackButton");
+    const Rect sound = rectOf("SoundButton");
+    const Rect fill = rectOf("Sensitivity/Track/Fill");
+    const Rect handle = rectOf("Sensitivity/Handle");
+
+    // The card and the buttons in the theme's colours, away from their text.
+    EXPECT_TRUE(near(shot.at(card.x + 20, card.y + card.height / 2), UiTheme::kPanel, 20)) << "card";
+    EXPECT_TRUE(near(shot.at(back.x + 12, back.y + back.height / 2), UiTheme::kAccent)) << "primary button";
+    EXPECT_TRUE(near(shot.at(sound.x + 10, sound.y + sound.height / 2), UiTheme::kSecondary)) << "secondary button";
+    EXPECT_TRUE(near(shot.at(fill.x + 10, fill.y + fill.height / 2), UiTheme::kAccent, 24)) << "slider fill";
+    EXPECT_TRUE(near(shot.at(handle.x + handle.width / 2, handle.y + handle.height / 2), UiTheme::kHandle)) << "handle";
+    // Rounded corners: the card's very corner shows what is behind it.
+    EXPECT_FALSE(near(shot.at(card.x + 2, card.y + 2), UiTheme::kPanel, 20)) << "the corner is rounded off";
+    // The label's text: light pixels on the card along the title's row.
+    const Rect title = rectOf("Title");
+    int light = 0;
+    for (float x = title.x; x < title.x + title.width; x += 1)
+        if (shot.at(x, title.y + title.height * 0.45f).x > 200) ++light;
+    EXPECT_GT(light, 10) << "the title is written";
+    // The immediate-mode hint line near the bottom of the screen.
+    int hint = 0;
+    const float hintY = static_cast<float>(height) / 14 - static_cast<float>(height) / 40;
+    for (float x = 0; x < static_cast<float>(width); x += 1)
+        if (shot.at(x, hintY).y > 130) ++hint;
+    EXPECT_GT(hint, 10) << "the immediate-mode label is drawn";
+}
+
+TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
+    buildBackdropScene();
+    const SettingsScreenFixture screen = SettingsScreenFixture::build(engine_->world());
+    screen.screen->setActive(false);
+    screen.canvas->component<HintLine>()->setEnabled(false);
+    engine_->runFrame();
+    const Shot shot = shoot("hidden");
+    EXPECT_TRUE(near(shot.at(4, static_cast<float>(shot.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky, undimmed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, UiRenderTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace engine
