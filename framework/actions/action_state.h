@@ -1,0 +1,13 @@
+#pragma once
+
+namespace framework {
+
+// Where an action stands. A completed action stays attached and may be run again.
+enum class ActionState : int {
+    ActionNotRunning = 0,  // never started
+    ActionRun = 1,         // advances each frame
+    ActionPause = 2,       // keeps its progress, does not advance
+    ActionComplete = 3,
+};
+
+}  // namespace framework

@@ -1,0 +1,41 @@
+#include "framework/actions/c_action.h"
+
+namespace framework {
+
+void CAction::pauseAction() {
+    if (meState == ActionState::ActionRun) meState = ActionState::ActionPause;
+}
+
+void CAction::resumeAction() {
+    if (meState == ActionState::ActionPause) meState = ActionState::ActionRun;
+}
+
+void CAction::OnActionComplete() {
+    meState = ActionState::ActionComplete;
+    reportCompletion();
+}
+
+float CAction::frameStep() const { return _FrameRateDependant ? engine().time().deltaTime() : kFixedStep; }
+
+CAction::internalCallBack CAction::callBackToThis() {
+    return [owner = engine::Ref<CAction>(this)](CAction& completed) {
+        if (CAction* parent = owner.get()) parent->OnInternalCallBack(completed);
+    };
+}
+
+void CAction::advance(float& progress, float rate, float step) {
+    progress += step * rate;
+    if (progress < 1) {
+        setCompletion(progress);
+        return;
+    }
+    progress = 1;
+    setCompletion(1);
+    OnActionComplete();
+}
+
+void CAction::reportCompletion() {
+    if (internalAnimationCallBack) internalAnimationCallBack(*this);
+}
+
+}  // namespace framework

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/render/material.h"
+#include "framework/actions/c_action.h"
+
+namespace framework {
+
+// Changes a material's colour (and so that of every renderer sharing it), all four channels
+// together, along a straight line in colour space. A _Duration of 0 or less sets the destination
+// and completes inside runAction.
+class CChangeColorMat : public CAction {
+public:
+    engine::MaterialRef _TargetMaterial;
+    // Read from the material at runAction.
+    engine::Color _StartColor{0};
+    engine::Color _DestinationColor{0};
+
+    void actionWith(engine::MaterialRef pMaterial, engine::Color pEndColor, float pDuration);
+
+    void runAction() override;
+    void setCompletion(float completion) override;
+
+protected:
+    void update() override;
+
+private:
+    engine::Color mColor{0};
+    engine::Vec4 mvNormalized{0};
+    engine::Vec4 mvColor4d{0};
+    float mfDistanceMagnitude = 0;
+    float mfCompletion = 0;
+    float mfRate = 0;
+};
+
+}  // namespace framework

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "framework/actions/c_call_func.h"
+#include "framework/actions/c_delay_time.h"
+#include "framework/actions/c_repeat.h"
+#include "framework/actions/c_sequence.h"
+#include "framework/actions/c_spawn_action.h"
+#include "tests/framework/actions/action_test_support.h"
+
+namespace {
+
+using action_tests::EngineFixture;
+using action_tests::framesUntil;
+using action_tests::framesUntilComplete;
+using action_tests::ReportLog;
+using framework::ActionState;
+using framework::CCallFunc;
+using framework::CDelayTime;
+using framework::CRepeat;
+using framework::CSequence;
+using framework::CSpawnAction;
+
+using Events = std::vector<std::string>;
+
+CCallFunc& noting(engine::SceneObject& object, ReportLog& log, std::string name) {
+    auto& call = object.add<CCallFunc>();
+    call.actionWithCallBack(log.note(std::move(name)));
+    return call;
+}
+
+CDelayTime& delayOf(engine::SceneObject& object, float duration) {
+    auto& delay = object.add<CDelayTime>();
+    delay.actionWithDuration(duration);
+    return delay;
+}
+
+TEST(CSequence, RunsInstantChildrenInOrderInsideRunActionThenReports) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Chain");
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({noting(object, log, "a"), noting(object, log, "b"), noting(object, log, "c")});
+    sequence.internalAnimationCallBack = log.listener("sequence");
+    sequence.runAction();
+    EXPECT_EQ(log.events, (Events{"a", "b", "c", "sequence"}));
+    // The end is told to the parent only.
+    EXPECT_EQ(sequence.state(), ActionState::ActionNotRunning);
+}
+
+TEST(CSequence, StartsTheNextChildInTheFrameThePreviousOneCompletes) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Chain");
+    auto& first = delayOf(object, 0.5f);
+    auto& second = delayOf(object, 0.5f);
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({first, noting(object, log, "between"), second});
+    sequence.internalAnimationCallBack = log.listener("sequence");
+    sequence.runAction();
+    EXPECT_EQ(framesUntilComplete(fixture, first), 25);
+    EXPECT_EQ(log.events, Events{"between"});
+    EXPECT_EQ(second.state(), ActionState::ActionRun);
+    // Started inside the first delay's frame work, the second one still gets that frame's advance,
+    // since it comes later in the frame's order.
+    EXPECT_EQ(framesUntilComplete(fixture, second), 24);
+    EXPECT_EQ(log.events, (Events{"between", "sequence"}));
+}
+
+TEST(CSequence, StopsSilentlyAtADestroyedChild) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Chain");
+    auto& elsewhere = fixture.world().create("Elsewhere");
+    auto& first = delayOf(object, 0.5f);
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({first, delayOf(elsewhere, 0.5f), noting(object, log, "last")});
+    sequence.internalAnimationCallBack = log.listener("sequence");
+    sequence.runAction();
+    elsewhere.destroy();
+    EXPECT_EQ(framesUntilComplete(fixture, first), 25);
+    fixture.frames(100);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(CSequence, WithoutChildrenOrWithoutActionWithActionsRunsNothing) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Chain");
+    auto& empty = object.add<CSequence>();
+    empty.actionWithActions({});
+    empty.internalAnimationCallBack = log.listener("empty");
+    empty.runAction();
+
+    auto& unwired = object.add<CSequence>();
+    unwired.marrActionsArray = {noting(object, log, "never")};
+    unwired.internalAnimationCallBack = log.listener("unwired");
+    unwired.runAction();
+    fixture.frames(5);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(CSequence, ARunWhileAChildRunsRestartsFromTheFirstChild) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Chain");
+    auto& first = delayOf(object, 1);
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({first, noting(object, log, "second")});
+    sequence.internalAnimationCallBack = log.listener("sequence");
+    sequence.runAction();
+    fixture.frames(30);
+    sequence.runAction();  // restarts the first child, from its progress 0
+    EXPECT_EQ(framesUntilComplete(fixture, first), 51);
+    EXPECT_EQ(log.events, (Events{"second", "sequence"}));
+}
+
+TEST(CRepeat, EndlessRepeatOfDelayAndCallHasNoIdleFrameBetweenRuns) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Timer");
+    std::vector<std::int64_t> callFrames;
+    auto& call = object.add<CCallFunc>();
+    call.actionWithCallBack([&] { callFrames.push_back(fixture.engine().time().frameCount()); });
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({delayOf(object, 0.5f), call});
+    auto& repeat = object.add<CRepeat>();
+    repeat.actionWithAction(sequence, -1);
+    repeat.internalAnimationCallBack = log.listener("repeat");
+    repeat.runAction();
+    fixture.frames(100);
+    EXPECT_EQ(callFrames, (std::vector<std::int64_t>{25, 50, 75, 100}));
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(CRepeat, CountNRunsTheTargetNPlusOneTimesThenReports) {
+    struct Case {
+        int loops;
+        std::size_t runs;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 3}}) {
+        SCOPED_TRACE(c.loops);
+        EngineFixture fixture;
+        ReportLog log;
+        auto& object = fixture.world().create("Repeat");
+        auto& repeat = object.add<CRepeat>();
+        repeat.actionWithAction(noting(object, log, "call"), c.loops);
+        repeat.internalAnimationCallBack = log.listener("repeat");
+        repeat.runAction();
+        Events expected(c.runs, "call");
+        expected.push_back("repeat");
+        EXPECT_EQ(log.events, expected);
+
+        // The count is used up: a second run runs the target once and reports.
+        log.events.clear();
+        repeat.runAction();
+        EXPECT_EQ(log.events, (Events{"call", "repeat"}));
+    }
+}
+
+TEST(CRepeat, PausingPausesTheRunningDelayAndResumingContinuesIt) {
+    EngineFixture fixture;
+    auto& object = fixture.world().create("Timer");
+    std::vector<std::int64_t> callFrames;
+    auto& call = object.add<CCallFunc>();
+    call.actionWithCallBack([&] { callFrames.push_back(fixture.engine().time().frameCount()); });
+    auto& delay = delayOf(object, 0.5f);
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({delay, call});
+    auto& repeat = object.add<CRepeat>();
+    repeat.actionWithAction(sequence, -1);
+    repeat.runAction();
+    fixture.frames(10);
+    repeat.pauseAction();
+    EXPECT_EQ(delay.state(), ActionState::ActionPause);
+    fixture.frames(40);
+    repeat.resumeAction();
+    EXPECT_EQ(delay.state(), ActionState::ActionRun);
+    fixture.frames(40);
+    EXPECT_EQ(callFrames, (std::vector<std::int64_t>{65, 90}));
+}
+
+TEST(CSpawnAction, ReportsOnceWhenTheLongestChildCompletes) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Spawn");
+    auto& shorter = delayOf(object, 1);
+    auto& longer = delayOf(object, 2);
+    auto& spawn = object.add<CSpawnAction>();
+    spawn.actionWithActions({shorter, longer});
+    spawn.internalAnimationCallBack = log.listener("spawn");
+    spawn.runAction();
+    EXPECT_EQ(spawn.state(), ActionState::ActionRun);
+
+    EXPECT_EQ(framesUntilComplete(fixture, shorter), 51);
+    EXPECT_EQ(spawn.state(), ActionState::ActionRun);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_GT(framesUntilComplete(fixture, longer), 0);
+    EXPECT_EQ(spawn.state(), ActionState::ActionComplete);
+    EXPECT_EQ(log.events, Events{"spawn"});
+    fixture.frames(10);
+    EXPECT_EQ(log.events, Events{"spawn"});
+}
+
+TEST(CSpawnAction, InstantChildrenReportInsideRunAction) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Spawn");
+    auto& spawn = object.add<CSpawnAction>();
+    spawn.actionWithActions({noting(object, log, "a"), noting(object, log, "b")});
+    spawn.internalAnimationCallBack = log.listener("spawn");
+    spawn.runAction();
+    EXPECT_EQ(log.events, (Events{"a", "b", "spawn"}));
+    EXPECT_EQ(spawn.state(), ActionState::ActionComplete);
+}
+
+TEST(CSpawnAction, ASecondRunReportsAtEveryChildReportSinceTheCountOnlyGoesDown) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Spawn");
+    auto& spawn = object.add<CSpawnAction>();
+    spawn.actionWithActions({noting(object, log, "a"), noting(object, log, "b")});
+    spawn.internalAnimationCallBack = log.listener("spawn");
+    spawn.runAction();
+    log.events.clear();
+    spawn.runAction();
+    EXPECT_EQ(log.events, (Events{"a", "spawn", "b", "spawn"}));
+}
+
+TEST(CSpawnAction, PauseAndResumeReachEveryChild) {
+    EngineFixture fixture;
+    auto& object = fixture.world().create("Spawn");
+    auto& a = delayOf(object, 1);
+    auto& b = delayOf(object, 1);
+    auto& spawn = object.add<CSpawnAction>();
+    spawn.actionWithActions({a, b});
+    spawn.pauseAction();
+    EXPECT_EQ(spawn.state(), ActionState::ActionPause);
+    spawn.runAction();
+    fixture.frames(20);
+    spawn.pauseAction();
+    EXPECT_EQ(a.state(), ActionState::ActionPause);
+    EXPECT_EQ(b.state(), ActionState::ActionPause);
+    fixture.frames(20);
+    spawn.resumeAction();
+    EXPECT_EQ(framesUntilComplete(fixture, spawn), 31);
+}
+
+TEST(CSpawnAction, EmptyRunsAndNeverReports) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& spawn = fixture.world().create("Spawn").add<CSpawnAction>();
+    spawn.actionWithActions({});
+    spawn.internalAnimationCallBack = log.listener("spawn");
+    spawn.runAction();
+    fixture.frames(5);
+    EXPECT_EQ(spawn.state(), ActionState::ActionRun);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST(CompositeActions, AChildOutlivingItsDestroyedOwnerReportsToNoOne) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& owner = fixture.world().create("Owner");
+    auto& child = delayOf(fixture.world().create("Child"), 0.5f);
+    auto& sequence = owner.add<CSequence>();
+    sequence.actionWithActions({child});
+    sequence.internalAnimationCallBack = log.listener("sequence");
+    sequence.runAction();
+    owner.destroy();
+    EXPECT_EQ(framesUntilComplete(fixture, child), 25);
+    EXPECT_TRUE(log.events.empty());
+}
+
+}  // namespace
