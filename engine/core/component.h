@@ -29,6 +29,10 @@ public:
     // A component of the same scene object.
     template <class T>
     T* sibling() const;
+    // The same, for a component the object must carry: its absence is reported like an absent
+    // reference (the callback ends, the frame goes on).
+    template <class T>
+    T& requireSibling() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

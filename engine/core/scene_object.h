@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -108,6 +109,12 @@ private:
 template <class T>
 T* Component::sibling() const {
     return object().component<T>();
+}
+
+template <class T>
+T& Component::requireSibling() const {
+    if (T* found = sibling<T>()) return *found;
+    throw MissingReference(TypeName::of(typeid(T)) + " is missing on " + object().path());
 }
 
 }  // namespace engine

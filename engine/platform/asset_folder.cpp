@@ -1,22 +1,22 @@
 #include "engine/platform/asset_folder.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <system_error>
 
 namespace engine {
 
-std::optional<std::filesystem::path> AssetFolder::locate() {
+std::filesystem::path AssetFolder::locate() {
+    if (const char* overridden = std::getenv("GYRORUN_ASSETS"); overridden && *overridden) return overridden;
+    char* base = SDL_GetBasePath();  // the running program's folder, with a trailing separator
+    if (!base) return "assets";
+    const std::filesystem::path programFolder = std::filesystem::path(base).parent_path();
+    SDL_free(base);
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return locateFrom(std::filesystem::current_path(error));
-    return locateFrom(executable.parent_path());
-}
-
-std::optional<std::filesystem::path> AssetFolder::locateFrom(const std::filesystem::path& executableFolder) {
-    for (const auto& candidate : {executableFolder / ".." / "assets", executableFolder / "assets"}) {
-        std::error_code error;
-        if (std::filesystem::is_directory(candidate, error)) return std::filesystem::weakly_canonical(candidate, error);
-    }
-    return std::nullopt;
+    for (const std::filesystem::path& candidate : {programFolder.parent_path() / "assets", programFolder / "assets"})
+        if (std::filesystem::is_directory(candidate, error)) return candidate;
+    return "assets";
 }
 
 }  // namespace engine

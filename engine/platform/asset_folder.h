@@ -1,16 +1,14 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 
 namespace engine {
 
-// The build copies the game's assets into build/<preset>/assets; programs and tests find the folder
-// beside their own: ../assets or ./assets next to the running executable.
+// Where the game's assets are: the folder "assets" beside the running program's folder
+// (build/<preset>/assets for build/<preset>/app/gyrorun), or beside the program itself.
+// GYRORUN_ASSETS overrides it.
 class AssetFolder {
 public:
-    static std::optional<std::filesystem::path> locate();
-    // The same search, starting from the folder of an executable.
-    static std::optional<std::filesystem::path> locateFrom(const std::filesystem::path& executableFolder);
+    static std::filesystem::path locate();
 };
 
 }  // namespace engine
