@@ -17,8 +17,11 @@ public:
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
-    // Starts a GET without headers or body. The request is ready in a later frame.
-    std::shared_ptr<HttpRequest> get(const std::string& url, HttpLimits limits = {});
+    // Starts a GET without headers or body, within the default limits or the given ones. The
+    // request is ready in a later frame.
+    std::shared_ptr<HttpRequest> get(const std::string& url) { return get(url, defaultLimits_); }
+    std::shared_ptr<HttpRequest> get(const std::string& url, HttpLimits limits);
+    void setDefaultLimits(HttpLimits limits) { defaultLimits_ = limits; }
 
     // Moves transfers on, completes the finished ones and cancels those nobody holds any more.
     void poll();
@@ -29,6 +32,7 @@ private:
     void release(HttpRequest& request);
 
     void* multi_;  // CURLM, kept opaque so that users need no curl headers
+    HttpLimits defaultLimits_;
     std::vector<std::shared_ptr<HttpRequest>> inFlight_;
 };
 
