@@ -13,6 +13,8 @@ using engine::HttpRequest;
 
 class HttpTest : public ::testing::Test {
 protected:
+    ~HttpTest() override { fixture.engine().shutdown(); }  // before the module below goes
+
     std::shared_ptr<HttpRequest> fetch(const std::string& url, engine::HttpLimits limits = {}) {
         auto request = module.http().get(url, limits);
         EXPECT_TRUE(runFramesUntil(fixture.engine(), [&] { return request->ready(); }));

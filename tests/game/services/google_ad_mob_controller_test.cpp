@@ -29,6 +29,8 @@ protected:
         apiData.rewardedAndroidAdID = "unit/rewarded";
     }
 
+    ~AdControllerTest() override { engine().shutdown(); }  // before the module below goes
+
     GoogleAdMobController& createController() {
         const engine::World::BuildScope build(world());
         auto& controller = world().create("GoogleAdMobController").add<GoogleAdMobController>();

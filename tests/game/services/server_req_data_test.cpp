@@ -19,6 +19,8 @@ protected:
         apiData.shareURL = apiData.AdjustId = apiData.SingularAPIKey = "editor";
     }
 
+    ~ServerReqDataTest() override { engine().shutdown(); }  // before the module below goes
+
     // The services of one scene, as the scene builds them; the driver's clock reads 12:00:45.
     void buildScene(const std::string& url, bool testMode = false) {
         const engine::World::BuildScope build(world());
