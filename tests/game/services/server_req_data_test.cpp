@@ -1,0 +1,164 @@
+#include "game/services/server_req_data.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/net/frames.h"
+#include "engine/net/http_module.h"
+#include "engine/net/local_http_server.h"
+#include "game/services/integration.h"
+#include "game/services/server_data.h"
+#include "game/services/services_fixture.h"
+
+namespace {
+
+class ServerReqDataTest : public ::testing::Test, protected ServicesFixture {
+protected:
+    ServerReqDataTest() {
+        // Editor values that a download must overwrite.
+        apiData.SingularTime = apiData.SingularAdCount = apiData.AdjustTime = apiData.TestingTime = 7;
+        apiData.shareURL = apiData.AdjustId = apiData.SingularAPIKey = "editor";
+    }
+
+    ~ServerReqDataTest() override { engine().shutdown(); }  // before the module below goes
+
+    // The services of one scene, as the scene builds them; the driver's clock reads 12:00:45.
+    void buildScene(const std::string& url, bool testMode = false) {
+        const engine::World::BuildScope build(world());
+        auto& fetch = world().create("ServerReqData").add<game::ServerReqData>();
+        fetch.setApiData(apiData);
+        fetch.setUrl(url);
+        fetch.setTestMode(testMode);
+        auto& driver = world().create("Integration").add<game::Integration>();
+        driver.setApiData(apiData);
+        driver.setClock([] { return localTime(12, 0, 45); });
+    }
+    // Runs frames until the download has ended one way or another.
+    void download(const std::string& url, bool testMode = false) {
+        buildScene(url, testMode);
+        frames.frames(1);
+        ASSERT_TRUE(runFramesUntil(engine(), [&] { return http.http().inFlight() == 0; }));
+        frames.frames(2);
+    }
+    bool driverWasCalled() const { return settings.hasKey("Singular"); }
+    // The first "json" line logged from the given line on.
+    std::string jsonLine(std::size_t from = 0) const {
+        for (std::size_t i = from; i < log().size(); ++i)
+            if (log()[i].rfind("json", 0) == 0) return log()[i];
+        return "(none)";
+    }
+
+    engine::HttpModule http{engine()};
+    LocalHttpServer server;
+};
+
+TEST_F(ServerReqDataTest, AnEmptyDocumentZeroesEveryCopiedFieldAndCallsTheDriver) {
+    server.serve("/config.json", 200, "{}");
+    download(server.url("/config.json"));
+    EXPECT_EQ(apiData.SingularTime, 0);
+    EXPECT_EQ(apiData.SingularAdCount, 0);
+    EXPECT_EQ(apiData.AdjustTime, 0);
+    EXPECT_EQ(apiData.TestingTime, 0);
+    EXPECT_EQ(apiData.shareURL, "");
+    EXPECT_EQ(apiData.AdjustId, "");
+    EXPECT_EQ(apiData.SingularAPIKey, "");
+    EXPECT_EQ(jsonLine(), "json{}");
+    EXPECT_EQ(settings.getString("Singular"), "NotRegistered");  // 45 s > threshold 0
+    EXPECT_EQ(settings.getString("Adjust"), "NotRegistered");
+}
+
+TEST_F(ServerReqDataTest, DocumentKeysGoToTheirFields) {
+    server.serve("/config.json", 200,
+                 R"({"Time":31,"URL":"Share this","TestingCount":4,"SingularAdCount":"5","AdjustId":12,
+                     "AdjustTime":58,"Sandbox":1,"KochavaId":"k","Unknown":1,"SingularTime":44})");
+    download(server.url("/config.json"));
+    EXPECT_EQ(apiData.SingularTime, 31);      // from "Time"; there is no "SingularTime" key
+    EXPECT_EQ(apiData.shareURL, "Share this");
+    EXPECT_EQ(apiData.TestingAdCount, 4);
+    EXPECT_EQ(apiData.SingularAdCount, 0);    // the wrong JSON type leaves the record's default
+    EXPECT_EQ(apiData.AdjustId, "");
+    EXPECT_EQ(apiData.AdjustTime, 58);
+    EXPECT_EQ(apiData.Sandbox, 1);
+    EXPECT_EQ(apiData.KochavaId, "k");
+    EXPECT_EQ(settings.getString("Adjust"), "Registered");
+}
+
+TEST_F(ServerReqDataTest, TestModeAppliesTheTestingValuesToEveryService) {
+    server.serve("/config.json", 200,
+                 R"({"Time":1,"TenjinTime":2,"KochavaTime":3,"AdjustTime":4,"SingularAdCount":5,"TenjinAdCount":6,
+                     "KochavaAdCount":7,"AdjustAdCount":8,"TestingTime":59,"TestingCount":2})");
+    download(server.url("/config.json"), true);
+    for (const int time : {apiData.SingularTime, apiData.TenjinTime, apiData.KochavaTime, apiData.AdjustTime})
+        EXPECT_EQ(time, 59);
+    for (const int count :
+         {apiData.SingularAdCount, apiData.TenjinAdCount, apiData.KochavaAdCount, apiData.AdjustAdCount})
+        EXPECT_EQ(count, 2);
+    EXPECT_EQ(settings.getString("Singular"), "Registered");
+}
+
+TEST_F(ServerReqDataTest, TheLoggedDocumentHidesTheSingularSecrets) {
+    server.serve("/config.json", 200, R"({"SingularAPIKey":"api-123","SingularSecretKey":"secret-456","Time":3})");
+    download(server.url("/config.json"));
+    EXPECT_EQ(jsonLine(), R"(json{"SingularAPIKey":"***","SingularSecretKey":"***","Time":3})");
+    EXPECT_EQ(apiData.SingularAPIKey, "api-123");
+    EXPECT_EQ(apiData.SingularSecretKey, "secret-456");
+    for (const auto& line : log()) EXPECT_EQ(line.find("secret-456"), std::string::npos) << line;
+}
+
+TEST_F(ServerReqDataTest, ASecondSceneDoesNotFetchAgain) {
+    server.serve("/config.json", 200, R"({"Time":5})");
+    engine().registerScene(1, "Menu", [&](engine::World&) { buildScene(server.url("/config.json")); });
+    engine().loadSceneNow(1);
+    frames.frames(1);
+    ASSERT_TRUE(runFramesUntil(engine(), [&] { return http.http().inFlight() == 0 && server.hits() == 1; }));
+    engine().loadScene(1);
+    frames.frames(10);
+    EXPECT_EQ(server.hits(), 1);
+    EXPECT_EQ(http.http().inFlight(), 0u);
+    EXPECT_EQ(world().findIncludingInactive("ServerReqData"), world().find("ServerReqData"));
+}
+
+TEST_F(ServerReqDataTest, FailedOrUnusableDownloadsLeaveTheEditorValues) {
+    const std::string nested = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    server.serve("/not-json", 200, "<html>busy</html>", "text/html");
+    server.serve("/empty", 200, "");
+    server.serve("/array", 200, "[1,2]");
+    server.serve("/nested", 200, nested);
+    server.serve("/huge", 200, std::string(2 * 1024 * 1024, ' ') + "{}");
+    server.server().Get("/silent", [](const httplib::Request&, httplib::Response&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    });
+    http.http().setDefaultLimits({std::chrono::milliseconds(150), 1024 * 1024});
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string loggedJson;
+    };
+    const Case cases[] = {
+        {"refused", "http://127.0.0.1:" + std::to_string(closedLocalPort()) + "/config.json", "(none)"},
+        {"not JSON", server.url("/not-json"), "json<html>busy</html>"},
+        {"empty", server.url("/empty"), "json"},
+        {"not an object", server.url("/array"), "json[1,2]"},
+        {"deeply nested", server.url("/nested"), "json" + nested},
+        {"over the cap", server.url("/huge"), "(none)"},
+        {"never answers", server.url("/silent"), "(none)"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const std::size_t logFrom = log().size();
+        download(entry.url);
+        EXPECT_EQ(apiData.SingularTime, 7);
+        EXPECT_EQ(apiData.shareURL, "editor");
+        EXPECT_FALSE(driverWasCalled());
+        EXPECT_EQ(jsonLine(logFrom), entry.loggedJson);
+        world().clearAll();  // the next case is a fresh application run
+    }
+}
+
+TEST_F(ServerReqDataTest, AServerErrorWithAJsonBodyIsStillMapped) {
+    server.serve("/config.json", 500, R"({"Time":9})");
+    download(server.url("/config.json"));
+    EXPECT_EQ(apiData.SingularTime, 9);
+    EXPECT_TRUE(driverWasCalled());
+}
+
+}  // namespace
