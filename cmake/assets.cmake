@@ -1,6 +1,8 @@
 # The build's assets folder: the tree's assets/ plus what is generated or located at configure time.
 # Programs and tests find it beside their own folder (build/<preset>/assets).
 set(GYRO_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
+# git keeps no empty folders: a fresh clone may have no assets/ until something is put there.
+file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${GYRO_ASSETS_DIR})
 file(COPY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${GYRO_ASSETS_DIR})
 
 find_file(GYRO_UI_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)

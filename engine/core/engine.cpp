@@ -113,6 +113,7 @@ void Engine::setApplicationPaused(bool paused) {
     if (paused == applicationPaused_) return;
     applicationPaused_ = paused;
     world_.broadcastPause(paused);
+    for (EngineModule* module : modules_) module->applicationPaused(*this, paused);
 }
 
 void Engine::shutdown() {

@@ -48,6 +48,7 @@ public:
     Random& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     Screen& screen() { return screen_; }
+    const EngineOptions& options() const { return options_; }
 
     // Services: one object per type that components reach with service<T>().
     template <class T>

@@ -19,6 +19,8 @@ public:
     virtual void endFrame(Engine&) {}
     // Wait to honour the target frame rate.
     virtual void pace(Engine&) {}
+    // The application pauses (focus lost, minimised) or resumes; components have been told already.
+    virtual void applicationPaused(Engine&, bool /*paused*/) {}
     // The application is about to quit.
     virtual void shutdown(Engine&) {}
 };

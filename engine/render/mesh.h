@@ -30,6 +30,13 @@ public:
         indices_ = std::move(indices);
         ++version_;
     }
+    // Trades contents with the caller's buffers, so a mesh rebuilt every frame (particles) can
+    // double-buffer without allocating once the buffers have grown.
+    void swapContents(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+        vertices_.swap(vertices);
+        indices_.swap(indices);
+        ++version_;
+    }
     std::uint64_t version() const { return version_; }
 
 private:

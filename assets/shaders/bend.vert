@@ -1,0 +1,9 @@
+#version 300 es
+#include "surface_vertex.glsl"
+#include "bend.glsl"
+
+void main() {
+    vec4 view = viewPosition();
+    passSurface(view);
+    gl_Position = u_projection * bend(view);
+}

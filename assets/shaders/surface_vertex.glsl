@@ -1,0 +1,27 @@
+// Shared by the surface shaders: the vertex layout, the per-instance model matrix and the camera.
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in mat4 a_model;  // one instance per drawn object; takes locations 4 to 7
+
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform vec4 u_mainTextureTransform;  // xy: scale, zw: offset
+
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_depth;  // distance along the camera's axis, for fog
+
+vec4 viewPosition() {
+    return u_view * (a_model * vec4(a_position, 1.0));
+}
+
+void passSurface(vec4 view) {
+    // The inverse transpose keeps normals at right angles to surfaces under uneven scaling.
+    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+    v_uv = a_uv * u_mainTextureTransform.xy + u_mainTextureTransform.zw;
+    v_color = a_color;
+    v_depth = view.z;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// A TrueType font baked at one pixel height into a texture: printable ASCII and Latin-1.
+// The texture is white with the glyph coverage in alpha, so a tint colour shows as it is.
+class FontAtlas {
+public:
+    struct Glyph {
+        Vec2 size;      // pixels at bake size
+        Vec2 offset;    // from the pen on the baseline to the top-left corner, y growing downwards
+        float advance;  // pen movement to the next glyph
+        Rect uv;        // in the texture, origin bottom-left
+    };
+
+    // Null when the file cannot be read or is not a font.
+    static std::shared_ptr<FontAtlas> load(const std::filesystem::path& ttf, float pixelHeight);
+
+    // Null for a code point that was not baked.
+    const Glyph* glyph(char32_t codepoint) const;
+    // Distance between baselines, and from the baseline up to the top of the tallest glyphs.
+    float lineHeight() const { return lineHeight_; }
+    float ascent() const { return ascent_; }
+    // Width of the widest line; code points without a glyph take no room.
+    float measure(std::string_view utf8) const;
+    const TextureRef& texture() const { return texture_; }
+
+private:
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    float lineHeight_ = 0;
+    float ascent_ = 0;
+    TextureRef texture_;
+};
+
+using FontAtlasRef = std::shared_ptr<FontAtlas>;
+
+}  // namespace engine

@@ -1,0 +1,335 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/platform/asset_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/window.h"
+
+namespace engine {
+namespace {
+
+// Glyphs are baked large enough that a 3D text filling a good part of the screen stays sharp.
+constexpr float kTextBakeSize = 64;
+
+bool layerDrawn(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
+
+float largestScale(const Mat4& model) {
+    return std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+}
+
+void setUniform(GLint location, const Mat4& value) {
+    if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+void setUniform(GLint location, Vec4 value) {
+    if (location >= 0) glUniform4fv(location, 1, glm::value_ptr(value));
+}
+void setUniform(GLint location, Vec3 value) {
+    if (location >= 0) glUniform3fv(location, 1, glm::value_ptr(value));
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, Window& window)
+    : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
+    if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
+    if (window_.hasGl()) glGenBuffers(1, &instanceBuffer_);
+}
+
+Renderer::~Renderer() {
+    if (engine_.findService<SceneLighting>() == &lighting_) engine_.withdraw<SceneLighting>();
+    releaseGl();
+}
+
+void Renderer::addOverlay(RenderOverlay& overlay) { overlays_.push_back(&overlay); }
+
+void Renderer::removeOverlay(RenderOverlay& overlay) { std::erase(overlays_, &overlay); }
+
+void Renderer::requestScreenshot(std::int64_t frame, std::filesystem::path file) {
+    screenshots_.emplace_back(frame, std::move(file));
+}
+
+void Renderer::render(Engine& engine) {
+    stats_ = {};
+    if (!window_.hasGl() || released_) return;
+    const int width = engine.screen().width(), height = engine.screen().height();
+    const SceneLighting* provided = engine.findService<SceneLighting>();
+    const SceneLighting& lighting = provided ? *provided : lighting_;
+
+    gather(engine);
+    resetState(width, height);
+    for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lighting);
+    stats_.cameras = static_cast<int>(scene_.cameras.size());
+
+    texts_.forgetUnusedSince(static_cast<std::uint64_t>(engine.time().frameCount()));
+    resources_.collect();
+    drawOverlays(engine, width, height);
+}
+
+void Renderer::gather(Engine& engine) {
+    scene_.cameras.clear();
+    scene_.renderers.clear();
+    scene_.texts.clear();
+    scene_.emitters.clear();
+    engine.world().forEachLiveComponent([this](Component& component) {
+        if (auto* camera = dynamic_cast<Camera*>(&component))
+            scene_.cameras.push_back(camera);
+        else if (auto* renderer = dynamic_cast<MeshRenderer*>(&component))
+            scene_.renderers.push_back(renderer);
+        else if (auto* text = dynamic_cast<TextMesh*>(&component))
+            scene_.texts.push_back(text);
+        else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component))
+            scene_.emitters.push_back(emitter);
+    });
+    std::stable_sort(scene_.cameras.begin(), scene_.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void Renderer::resetState(int width, int height) {
+    // Overlays are free to leave any state behind; every frame starts from the same one.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    // Screen areas that no camera covers show black, not the last frame.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Left-handed world, camera looking along +z: front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+}
+
+bool Renderer::beginViewport(const Camera& camera, int width, int height, float& aspect) const {
+    const Rect& fraction = camera.viewport;
+    const float left = std::clamp(fraction.x, 0.0f, 1.0f), bottom = std::clamp(fraction.y, 0.0f, 1.0f);
+    const float right = std::clamp(fraction.x + fraction.width, 0.0f, 1.0f);
+    const float top = std::clamp(fraction.y + fraction.height, 0.0f, 1.0f);
+    const int x = static_cast<int>(std::lround(left * width)), y = static_cast<int>(std::lround(bottom * height));
+    const int w = static_cast<int>(std::lround(right * width)) - x, h = static_cast<int>(std::lround(top * height)) - y;
+    if (w <= 0 || h <= 0) return false;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    aspect = static_cast<float>(w) / static_cast<float>(h);
+    return true;
+}
+
+Renderer::Pass Renderer::passFor(const Camera& camera, float aspect) {
+    const Transform& transform = camera.transform();
+    const Mat4 cameraToWorld = glm::translate(Mat4(1), transform.position()) * glm::mat4_cast(transform.rotation());
+    const float nearClip = std::max(camera.nearClip, 1e-4f);
+    const float farClip = std::max(camera.farClip, nearClip + 1e-3f);
+    Mat4 projection;
+    if (camera.projection == Camera::Projection::Orthographic) {
+        const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * aspect;
+        projection = glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
+    } else {
+        const float fieldOfView = std::clamp(camera.fieldOfView, 0.01f, 179.0f) * Math::kDegToRad;
+        projection = glm::perspectiveLH_NO(fieldOfView, aspect, nearClip, farClip);
+    }
+    return {glm::inverse(cameraToWorld), projection, nearClip, farClip, camera.cullingMask};
+}
+
+void Renderer::drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting) {
+    float aspect = 1;
+    if (!beginViewport(camera, width, height, aspect)) return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == Camera::Clear::SolidColor) {
+        const Color& color = camera.clearColor;
+        glClearColor(color.x, color.y, color.z, color.w);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == Camera::Clear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    const Pass pass = passFor(camera, aspect);
+    ++passNumber_;
+    queue_.clear();
+    queueScene(pass);
+    queue_.finish();
+    if (queue_.instances().empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.instances().size() * sizeof(Mat4)),
+                 queue_.instances().data(), GL_STREAM_DRAW);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawBatches(queue_.opaque(), pass, lighting);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    drawBatches(queue_.blended(), pass, lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void Renderer::queueScene(const Pass& pass) {
+    for (const MeshRenderer* renderer : scene_.renderers) {
+        if (!renderer->mesh() || !renderer->material()) continue;
+        queue(pass, renderer->mesh(), *renderer->material(), renderer->transform().localToWorld(),
+              renderer->object().layer());
+    }
+    const auto frame = static_cast<std::uint64_t>(engine_.time().frameCount());
+    for (TextMesh* text : scene_.texts) {
+        const FontAtlasRef& atlas = font(text->bold);
+        if (!atlas || text->text().empty()) continue;
+        const TextMeshCache::Entry& entry = texts_.update(*text, atlas, frame);
+        const float unitsPerPixel = text->characterSize / atlas->lineHeight();
+        const Mat4 model = glm::scale(text->transform().localToWorld(), Vec3(unitsPerPixel, unitsPerPixel, 1));
+        queue(pass, entry.mesh, *entry.material, model, text->object().layer());
+    }
+    for (const ParticleEmitter* emitter : scene_.emitters) {
+        if (emitter->particles().empty()) continue;
+        queue(pass, emitter->mesh(), *emitter->material(), emitter->meshToWorld(), emitter->object().layer());
+    }
+}
+
+void Renderer::queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer) {
+    if (!layerDrawn(pass.mask, layer) || mesh->indices().empty()) return;
+    ShaderProgram* program = shaders_.find(material.shader());
+    if (!program) return;
+    const GpuMesh& gpu = resources_.mesh(mesh);
+    // Only the distance along the view axis decides: the bending shader moves vertices sideways
+    // and up or down, never nearer or farther, so this test stays true for bent geometry.
+    const float depth = (pass.view * model * Vec4(gpu.boundsCenter(), 1)).z;
+    const float reach = gpu.boundsRadius() * largestScale(model);
+    if (depth + reach < pass.nearClip || depth - reach > pass.farClip) return;
+    queue_.add({&mesh, &material, program, model, depth});
+}
+
+void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass,
+                           const SceneLighting& lighting) {
+    const ShaderProgram* currentProgram = nullptr;
+    const Material* currentMaterial = nullptr;
+    for (const RenderQueue::Batch& batch : batches) {
+        if (batch.program != currentProgram) {
+            batch.program->use();
+            if (batch.program->preparedPass != passNumber_) preparePass(*batch.program, pass, lighting);
+            batch.program->preparedPass = passNumber_;
+            currentProgram = batch.program;
+            currentMaterial = nullptr;
+        }
+        if (batch.material != currentMaterial) {
+            applyMaterial(*batch.program, *batch.material);
+            currentMaterial = batch.material;
+        }
+        const GpuMesh& gpu = resources_.mesh(*batch.mesh);
+        gpu.bind(instanceBuffer_, batch.firstInstance * sizeof(Mat4));
+        gpu.draw(static_cast<GLsizei>(batch.instanceCount));
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(batch.instanceCount);
+    }
+}
+
+void Renderer::preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const {
+    setUniform(program.uniform("u_view"), pass.view);
+    setUniform(program.uniform("u_projection"), pass.projection);
+    setUniform(program.uniform("u_ambient"), Vec3(lighting.ambientColor));
+    const float length = glm::length(lighting.lightDirection);
+    setUniform(program.uniform("u_lightDirection"), length > 1e-6f ? lighting.lightDirection / length : Vec3(0, -1, 0));
+    setUniform(program.uniform("u_lightColor"), Vec3(lighting.lightColor) * lighting.lightIntensity);
+    setUniform(program.uniform("u_fogColor"), Vec3(lighting.fogColor));
+    setUniform(program.uniform("u_fog"), Vec3(lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f),
+                                              lighting.fog ? 1.0f : 0.0f));
+}
+
+void Renderer::applyMaterial(ShaderProgram& program, const Material& material) {
+    setUniform(program.uniform("u_color"), material.color());
+    const Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+    setUniform(program.uniform("u_mainTextureTransform"), Vec4(scale, offset));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(material.mainTexture()));
+    if (const GLint sampler = program.uniform("u_mainTexture"); sampler >= 0) glUniform1i(sampler, 0);
+
+    for (const GLint location : program.propertyVectors) glUniform4f(location, 0, 0, 0, 0);
+    for (const GLint location : program.propertyFloats) glUniform1f(location, 0);
+    program.propertyVectors.clear();
+    program.propertyFloats.clear();
+    for (const auto& [name, value] : material.vectors()) {
+        if (const GLint location = program.uniform(name); location >= 0) {
+            glUniform4fv(location, 1, glm::value_ptr(value));
+            program.propertyVectors.push_back(location);
+        }
+    }
+    for (const auto& [name, value] : material.floats()) {
+        if (const GLint location = program.uniform(name); location >= 0) {
+            glUniform1f(location, value);
+            program.propertyFloats.push_back(location);
+        }
+    }
+    applyBlend(material.blend);
+}
+
+void Renderer::applyBlend(Material::Blend blend) {
+    if (blend == Material::Blend::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+const FontAtlasRef& Renderer::font(bool bold) {
+    if (!fontsTried_) {
+        fontsTried_ = true;
+        const auto folder = AssetFolder::locate() / "fonts";
+        regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
+        boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
+        if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");
+        if (!boldFont_) boldFont_ = regularFont_;
+    }
+    return bold ? boldFont_ : regularFont_;
+}
+
+void Renderer::drawOverlays(Engine& engine, int width, int height) {
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (RenderOverlay* overlay : overlays_) overlay->drawOverlay(engine, width, height);
+}
+
+void Renderer::endFrame(Engine& engine) { saveScreenshots(engine); }
+
+void Renderer::saveScreenshots(Engine& engine) {
+    const std::int64_t frame = engine.time().frameCount();
+    for (const auto& [wanted, file] : screenshots_) {
+        if (wanted != frame) continue;
+        if (!window_.hasGl()) {
+            if (!reportedNoGl_) engine.log().engine("screenshots cannot be taken: nothing is drawn without OpenGL");
+            reportedNoGl_ = true;
+            continue;
+        }
+        if (!Screenshot::savePng(file, engine.screen().width(), engine.screen().height()))
+            engine.log().engine("cannot save frame " + std::to_string(frame) + " to " + file.string());
+    }
+}
+
+void Renderer::shutdown(Engine&) { releaseGl(); }
+
+void Renderer::releaseGl() {
+    if (released_) return;
+    released_ = true;
+    if (!window_.hasGl()) return;
+    window_.makeCurrent();
+    shaders_.clear();
+    resources_.clear();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    instanceBuffer_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine_module.h"
+#include "engine/core/math.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/gpu_resources.h"
+#include "engine/render/render_overlay.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/shader_library.h"
+#include "engine/render/text_mesh_cache.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class MeshRenderer;
+class ParticleEmitter;
+class TextMesh;
+class Window;
+
+// Draws the world in the render phase of the frame: every enabled camera in order of depth, each
+// into its viewport with its clear mode and layer mask; mesh renderers with their materials, 3D
+// texts and particle effects; then the overlays (UI) in the order they were added. Provides the
+// scene's lighting as a service unless one is provided already, and saves requested frames as PNG.
+class Renderer : public EngineModule {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int instances = 0;
+        int cameras = 0;
+    };
+
+    Renderer(Engine& engine, Window& window);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void addOverlay(RenderOverlay& overlay);
+    void removeOverlay(RenderOverlay& overlay);
+    // Saves the picture of a frame (frame 1 is the first the engine runs) to a PNG file.
+    void requestScreenshot(std::int64_t frame, std::filesystem::path file);
+
+    // What the last frame cost.
+    const Stats& stats() const { return stats_; }
+    SceneLighting& ownLighting() { return lighting_; }
+
+    void render(Engine& engine) override;
+    void endFrame(Engine& engine) override;
+    void shutdown(Engine& engine) override;
+
+private:
+    struct Scene {
+        std::vector<Camera*> cameras;
+        std::vector<MeshRenderer*> renderers;
+        std::vector<TextMesh*> texts;
+        std::vector<ParticleEmitter*> emitters;
+    };
+    struct Pass {
+        Mat4 view;
+        Mat4 projection;
+        float nearClip;
+        float farClip;
+        std::uint32_t mask;
+    };
+
+    void gather(Engine& engine);
+    void resetState(int width, int height);
+    void drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting);
+    bool beginViewport(const Camera& camera, int width, int height, float& aspect) const;
+    static Pass passFor(const Camera& camera, float aspect);
+    void queueScene(const Pass& pass);
+    void queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer);
+    void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const SceneLighting& lighting);
+    void preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const;
+    void applyMaterial(ShaderProgram& program, const Material& material);
+    static void applyBlend(Material::Blend blend);
+    const FontAtlasRef& font(bool bold);
+    void drawOverlays(Engine& engine, int width, int height);
+    void saveScreenshots(Engine& engine);
+    void releaseGl();
+
+    Engine& engine_;
+    Window& window_;
+    SceneLighting lighting_;
+    ShaderLibrary shaders_;
+    GpuResources resources_;
+    TextMeshCache texts_;
+    RenderQueue queue_;
+    Scene scene_;
+    Stats stats_;
+    std::vector<RenderOverlay*> overlays_;
+    std::vector<std::pair<std::int64_t, std::filesystem::path>> screenshots_;
+    FontAtlasRef regularFont_;
+    FontAtlasRef boldFont_;
+    bool fontsTried_ = false;
+    GLuint instanceBuffer_ = 0;
+    std::uint64_t passNumber_ = 0;
+    bool released_ = false;
+    bool reportedNoGl_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/core/engine_module.h"
+#include "engine/platform/platform_events.h"
+#include "engine/render/frame_pacer.h"
+#include "engine/render/render_options.h"
+
+namespace engine {
+
+// The desktop window (or, headless, SDL's offscreen surface) with its OpenGL ES 3 context.
+// It is the one reader of SDL's event queue: each frame it polls, keeps the engine's screen at the
+// drawable size, turns quit and focus changes into engine calls and hands every event to the
+// listeners of its PlatformEvents service. It also presents the frame and paces the loop.
+class Window : public EngineModule {
+public:
+    Window(Engine& engine, const RenderOptions& options);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False when no GL context could be made; the game then runs without drawing.
+    bool hasGl() const { return context_ != nullptr; }
+    bool headless() const { return headless_; }
+    PlatformEvents& events() { return events_; }
+    void setFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+
+    void beginFrame(Engine& engine) override;
+    void pace(Engine& engine) override;
+    void shutdown(Engine& engine) override;
+    // Makes the GL context current on this thread (the renderer's resources live in it).
+    void makeCurrent() const;
+
+private:
+    bool openVideo(Engine& engine, const RenderOptions& options);
+    bool createWindow(Engine& engine, const RenderOptions& options);
+    void handle(Engine& engine, const SDL_Event& event);
+    void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event);
+    bool isFullscreenToggle(const SDL_KeyboardEvent& key) const;
+    void updatePause(Engine& engine);
+    void updateScreenSize(Engine& engine);
+    void applySwapInterval(Engine& engine);
+    void close();
+
+    Engine& engine_;
+    PlatformEvents events_;
+    FramePacer pacer_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoOpen_ = false;
+    bool headless_ = false;
+    bool fullscreen_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    int swapInterval_ = -1;  // what the driver was last told; -1 before the first frame
+};
+
+}  // namespace engine
