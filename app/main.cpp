@@ -1,11 +1,10 @@
-#include <cstdio>
-#include "engine/core/core.h"
+#include "app/command_line.h"
+#include "app/placeholder_scenes.h"
+#include "engine/platform/application.h"
 
-int main() {
-    engine::Engine engine;
-    engine.registerScene(0, "Boot", [](engine::World& world) { world.create("Boot"); });
-    engine.loadSceneNow(0);
-    engine.run(10);
-    engine.shutdown();
-    return 0;
+int main(int argc, char** argv) {
+    auto outcome = app::CommandLine::parse(argc, argv);
+    if (!outcome.options) return outcome.exitStatus;
+    engine::Application application(std::move(*outcome.options), app::PlaceholderScenes::registerAll);
+    return application.run();
 }
