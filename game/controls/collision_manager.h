@@ -34,12 +34,10 @@ public:
 
     void ResetCubePosition();
 
-    // Contacts arrive through the engine; they are public so the dispatch can be driven directly.
-    void triggerContact(engine::Collider& other) override;
-    void solidContact(engine::Collider& other) override;
-
 protected:
     void start() override;
+    void triggerContact(engine::Collider& other) override;
+    void solidContact(engine::Collider& other) override;
 
 private:
     void crash(engine::Collider& obstacle);
