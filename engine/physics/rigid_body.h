@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
+
+class PhysicsWorld;
 
 enum class ForceMode {
     Force,    // a continuous force, applied over one physics step (mass-dependent)
@@ -68,6 +71,12 @@ public:
         velocity_ = velocity;
         angularVelocity_ = angularVelocity;
     }
+    void joinedPhysics(const std::shared_ptr<PhysicsWorld>& physics) { physics_ = physics; }
+
+protected:
+    // A body takes part in the physics world while it is enabled on an active object.
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     Vec3 velocity_{0, 0, 0};
@@ -79,6 +88,8 @@ private:
     std::uint32_t constraints_ = FreezeNone;
     bool kinematic_ = false;
     bool useGravity_ = true;
+    // Weak, so that a body outliving the physics world has nobody to tell.
+    std::weak_ptr<PhysicsWorld> physics_;
 };
 
 }  // namespace engine

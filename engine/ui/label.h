@@ -10,6 +10,7 @@ namespace engine {
 class Label : public Component {
 public:
     enum class Alignment { Left, Center, Right };
+    enum class VerticalAlignment { Top, Middle, Bottom };
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
@@ -19,6 +20,7 @@ public:
     bool bold = false;
     bool wrap = false;
     Alignment alignment = Alignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 
 private:
     std::string text_;

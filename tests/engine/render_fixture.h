@@ -5,12 +5,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_setup.h"
+
+namespace glm {
+// Lets failed pixel checks print the colour they saw.
+inline std::ostream& operator<<(std::ostream& out, const ivec3& c) {
+    return out << '(' << c.x << ", " << c.y << ", " << c.z << ')';
+}
+}  // namespace glm
 
 namespace engine {
 

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "bench/render_play_scene.h"
+#include "engine/render/render_setup.h"
+
+namespace {
+
+struct Headless {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::RenderSetup> render;
+
+    explicit Headless(int width = 1280, int height = 720) {
+        engine = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 1});
+        engine->log().setEchoToStandardError(false);
+        engine::RenderOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        render = std::make_unique<engine::RenderSetup>(*engine, options);
+    }
+    ~Headless() {
+        render.reset();
+        engine.reset();
+    }
+};
+
+// Seconds per frame of a world that holds one clearing camera and nothing else.
+double bareFrameSeconds(Headless& headless, int frames) {
+    engine::SceneObject& object = headless.engine->world().create("Bare Camera");
+    object.add<engine::Camera>();
+    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) headless.engine->runFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    object.destroy();
+    headless.engine->runFrame();
+    return seconds / frames;
+}
+
+// A play-scene frame at 1280 × 720, against a bare clear-and-swap frame measured in the same run.
+void PlaySceneFrame(benchmark::State& state) {
+    Headless headless;
+    if (!headless.render->window().hasGl()) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    const double bare = bareFrameSeconds(headless, 60);
+    RenderPlayScene::build(*headless.engine);
+    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
+    const auto begin = std::chrono::steady_clock::now();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        headless.engine->runFrame();
+        ++frames;
+    }
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
+    const auto& stats = headless.render->renderer().stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["bare_ms"] = bare * 1000;
+    state.counters["frame_ms"] = perFrame * 1000;
+    state.counters["ratio_to_bare"] = perFrame / bare;
+}
+BENCHMARK(PlaySceneFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// `--picture FILE`: renders the scene once and saves frame 30 as a PNG instead of measuring.
+bool savePicture(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--picture") != 0) continue;
+        Headless headless;
+        headless.render->renderer().requestScreenshot(30, argv[i + 1]);
+        RenderPlayScene::build(*headless.engine);
+        headless.engine->run(30);
+        std::cout << "frame 30: " << headless.render->renderer().stats().drawCalls << " draw calls\n";
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (savePicture(argc, argv)) return 0;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

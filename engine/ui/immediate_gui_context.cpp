@@ -1,0 +1,151 @@
+#include "engine/ui/immediate_gui_context.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+namespace {
+
+// The font is baked once, large enough to stay sharp at the sizes the GUI draws; diagnostics that
+// use ImGui's default size get kDefaultTextSize pixels.
+constexpr float kFontBakeSize = 36;
+constexpr float kDefaultTextSize = 20;
+constexpr Vec4 kNoShape{0, 0, -1, 0};
+
+}  // namespace
+
+ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) {
+    ImGuiContext* const previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    io.UserData = this;
+
+    std::error_code error;
+    if (std::filesystem::is_regular_file(fontFile, error)) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        fontLoaded_ = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), kFontBakeSize, &config) != nullptr;
+    }
+    if (fontLoaded_) {
+        io.FontGlobalScale = kDefaultTextSize / kFontBakeSize;
+    } else {
+        io.Fonts->AddFontDefault();
+    }
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    fontTexture_ = std::make_shared<Texture>("immediate gui font", width, height,
+                                             std::vector<std::uint8_t>(pixels, pixels + bytes));
+    fontTexture_->wrap = Texture::Wrap::Clamp;
+    fontTexture_->mipmaps = false;
+    io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
+    io.Fonts->ClearTexData();
+
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowPadding = ImVec2(0, 0);
+    style.WindowBorderSize = 0;
+    style.AntiAliasedFill = true;
+    style.AntiAliasedLines = true;
+    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+ImmediateGuiContext::~ImmediateGuiContext() {
+    ImGuiContext* const previous = ImGui::GetCurrentContext();
+    ImGui::DestroyContext(context_);
+    if (previous && previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+ImmediateGuiContext* ImmediateGuiContext::current() {
+    if (!ImGui::GetCurrentContext()) return nullptr;
+    auto* context = static_cast<ImmediateGuiContext*>(ImGui::GetIO().UserData);
+    return context && context->frameOpen_ ? context : nullptr;
+}
+
+void ImmediateGuiContext::beginFrame(const Input* input, int width, int height, float deltaTime) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    height_ = std::max(height, 1);
+    io.DisplaySize = ImVec2(static_cast<float>(std::max(width, 1)), static_cast<float>(height_));
+    // ImGui needs time to pass; a paused game (frame time 0) still gets a GUI.
+    io.DeltaTime = std::max(deltaTime, 1.0f / 1000.0f);
+    if (input) {
+        const Vec2 pointer = input->pointerPosition();
+        io.MousePos = ImVec2(pointer.x, static_cast<float>(height_) - pointer.y);
+        io.MouseDown[0] = input->pointerHeld(0) || input->pointerPressed(0);
+        io.MouseDown[1] = input->pointerHeld(1) || input->pointerPressed(1);
+    } else {
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        io.MouseDown[0] = io.MouseDown[1] = false;
+    }
+
+    ImGui::NewFrame();
+    // One invisible window over the whole screen holds everything the components draw.
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                                        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
+    ImGui::Begin("##immediate", nullptr, kFlags);
+    skin = ImmediateSkin{};
+    controlCount_ = 0;
+    controls_.clear();
+    frameOpen_ = true;
+}
+
+void ImmediateGuiContext::endFrame(UiDrawList& out) {
+    if (!frameOpen_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui::End();
+    ImGui::Render();
+    frameOpen_ = false;
+    previousControls_.swap(controls_);
+    appendDrawData(out);
+}
+
+bool ImmediateGuiContext::controlAt(Vec2 position) const {
+    const Vec2 topLeft{position.x, static_cast<float>(height_) - position.y};
+    return std::any_of(previousControls_.begin(), previousControls_.end(),
+                       [&](const Rect& rect) { return UiLayout::contains(rect, topLeft); });
+}
+
+void ImmediateGuiContext::appendDrawData(UiDrawList& out) {
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data) return;
+    const float height = static_cast<float>(height_);
+    for (int list = 0; list < data->CmdListsCount; ++list) {
+        const ImDrawList& commands = *data->CmdLists[list];
+        vertexScratch_.clear();
+        for (const ImDrawVert& v : commands.VtxBuffer) {
+            std::uint32_t color;
+            std::memcpy(&color, &v.col, sizeof color);
+            vertexScratch_.push_back({{v.pos.x, height - v.pos.y}, {v.uv.x, 1.0f - v.uv.y}, color, {0, 0}, kNoShape});
+        }
+        const std::uint32_t base = out.addVertices(vertexScratch_);
+        for (const ImDrawCmd& command : commands.CmdBuffer) {
+            if (command.UserCallback || command.ElemCount == 0) continue;
+            indexScratch_.clear();
+            for (unsigned i = 0; i < command.ElemCount; ++i)
+                indexScratch_.push_back(commands.IdxBuffer[static_cast<int>(command.IdxOffset + i)] + command.VtxOffset);
+            const ImVec4 clip = command.ClipRect;
+            out.setClip(Rect{clip.x, height - clip.w, clip.z - clip.x, clip.w - clip.y});
+            const TextureRef texture = command.TextureId == fontTexture_.get() ? fontTexture_ : TextureRef{};
+            out.addIndices(indexScratch_, base, texture);
+        }
+    }
+    out.setClip(std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/ui/ui_module.h"
+
+#include <SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/platform/asset_folder.h"
+#include "engine/platform/platform_events.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_gl_renderer.h"
+
+namespace engine {
+namespace {
+
+std::optional<UiNavigation::Command> commandFor(std::uint8_t controllerButton) {
+    switch (controllerButton) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return UiNavigation::Command::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return UiNavigation::Command::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return UiNavigation::Command::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return UiNavigation::Command::Right;
+        case SDL_CONTROLLER_BUTTON_A: return UiNavigation::Command::Submit;
+        case SDL_CONTROLLER_BUTTON_B: return UiNavigation::Command::Back;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+UiModule::UiModule(Engine& engine)
+    : engine_(engine),
+      fonts_(AssetFolder::locate() / "fonts"),
+      painter_(fonts_),
+      gui_(fonts_.fontFile(false)) {
+    if (!fonts_.face(false, 32).atlas)
+        engine.log().engine("ui: the font " + fonts_.fontFile(false).string() + " cannot be read; labels stay blank");
+    listenToControllers();
+}
+
+UiModule::~UiModule() {
+    if (!detached_) detach();
+}
+
+void UiModule::shutdown(Engine&) { detach(); }
+
+void UiModule::detach() {
+    detached_ = true;
+    if (Input* input = engine_.findService<Input>(); input && input == attachedInput_)
+        input->setPointerOverUiQuery(nullptr);
+    attachedInput_ = nullptr;
+    if (PlatformEvents* events = engine_.findService<PlatformEvents>(); events && controllerListener_)
+        events->removeListener(*controllerListener_);
+    controllerListener_.reset();
+    gl_.reset();  // while the GL context still exists
+}
+
+void UiModule::listenToControllers() {
+    PlatformEvents* events = engine_.findService<PlatformEvents>();
+    if (!events) return;
+    controllerListener_ = events->addListener([this](const SDL_Event& event) {
+        if (event.type != SDL_CONTROLLERBUTTONDOWN) return;
+        if (const auto command = commandFor(event.cbutton.button)) navigation_.queue(*command);
+    });
+}
+
+void UiModule::attachToInput(Input* input) {
+    if (!input || input == attachedInput_) return;
+    input->setPointerOverUiQuery([this](Vec2 position) { return pointerOverUi(position); });
+    attachedInput_ = input;
+}
+
+bool UiModule::pointerOverUi(Vec2 position) const {
+    return layout_.topmostAt(position) != nullptr || gui_.controlAt(position);
+}
+
+void UiModule::beginFrame(Engine& engine) {
+    if (detached_) return;
+    Input* input = engine.findService<Input>();
+    attachToInput(input);
+    layout_.rebuild(engine.world(), engine.screen());
+    if (!input) return;
+    if (input->pointerPressed(0)) navigation_.clearFocus();
+    pointer_.route(*input, layout_, engine.world());
+    navigation_.route(*input, layout_, engine.world());
+    carryOutClickRequests(*input);
+}
+
+void UiModule::carryOutClickRequests(const Input& input) {
+    World& world = engine_.world();
+    for (const std::string& name : input.clickRequests()) {
+        SceneObject* object = world.find(name);
+        if (!object) {
+            const bool inactive = world.findIncludingInactive(name) != nullptr;
+            engine_.log().engine("click " + name + ": " + (inactive ? "the control is inactive" : "no such control"));
+            continue;
+        }
+        Button* button = object->component<Button>();
+        if (!button || !button->enabled()) {
+            engine_.log().engine("click " + name + ": " + object->path() + " is not a button");
+            continue;
+        }
+        if (!button->interactable) {
+            engine_.log().engine("click " + name + ": the button is not interactable");
+            continue;
+        }
+        world.guard(*button, "click", [button] { button->click(); });
+    }
+}
+
+void UiModule::render(Engine& engine) {
+    if (!detached_) prepareFrame(engine);
+}
+
+void UiModule::prepareFrame(Engine& engine) {
+    const std::int64_t frame = engine.time().frameCount();
+    if (frame == preparedFrame_) return;
+    preparedFrame_ = frame;
+    layout_.rebuild(engine.world(), engine.screen());
+    drawList_.clear();
+    painter_.paint(layout_, drawList_);
+    gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
+                    engine.time().deltaTime());
+    engine.world().runGuiDraws();
+    gui_.endFrame(drawList_);
+}
+
+void UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
+    if (detached_) return;
+    prepareFrame(engine);
+    if (!gl_) gl_ = std::make_unique<UiGlRenderer>();
+    if (!gl_->ready()) {
+        if (!reportedGlFailure_) engine.log().engine("ui: " + gl_->failure());
+        reportedGlFailure_ = true;
+        return;
+    }
+    gl_->draw(drawList_, screenWidth, screenHeight);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/ui/ui_navigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/back_action.h"
+
+namespace engine {
+
+void UiNavigation::readKeys(const Input& input) {
+    const bool shift = input.keyHeld("Left Shift") || input.keyHeld("Right Shift");
+    if (input.keyPressed("Tab")) commands_.push_back(shift ? Command::Previous : Command::Next);
+    if (input.keyPressed("Up")) commands_.push_back(Command::Up);
+    if (input.keyPressed("Down")) commands_.push_back(Command::Down);
+    if (input.keyPressed("Left")) commands_.push_back(Command::Left);
+    if (input.keyPressed("Right")) commands_.push_back(Command::Right);
+    if (input.keyPressed("Return") || input.keyPressed("Keypad Enter")) commands_.push_back(Command::Submit);
+    if (input.keyPressed("Escape") || input.keyPressed("AC Back")) commands_.push_back(Command::Back);
+}
+
+void UiNavigation::route(const Input& input, const UiLayout& layout, World& world) {
+    commands_.clear();
+    commands_.swap(queued_);
+    readKeys(input);
+    collectCandidates(layout);
+    if (focused_ && std::none_of(candidates_.begin(), candidates_.end(),
+                                 [&](const Candidate& c) { return c.button == focused_.get(); }))
+        clearFocus();
+    for (const Command command : commands_) carryOut(command, layout, world);
+}
+
+void UiNavigation::collectCandidates(const UiLayout& layout) {
+    candidates_.clear();
+    for (const UiElement& element : layout.elements()) {
+        Button* button = element.object->component<Button>();
+        if (!button || !button->enabled() || !button->interactable) continue;
+        const Rect& r = element.rect;
+        candidates_.push_back({button, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}});
+    }
+}
+
+void UiNavigation::carryOut(Command command, const UiLayout& layout, World& world) {
+    switch (command) {
+        case Command::Next: step(+1); break;
+        case Command::Previous: step(-1); break;
+        case Command::Up: moveTowards({0, 1}); break;
+        case Command::Down: moveTowards({0, -1}); break;
+        case Command::Left: moveTowards({-1, 0}); break;
+        case Command::Right: moveTowards({1, 0}); break;
+        case Command::Submit:
+            if (Button* button = focused_.get()) world.guard(*button, "click", [button] { button->click(); });
+            break;
+        case Command::Back: runBackAction(layout, world); break;
+    }
+}
+
+void UiNavigation::focus(Button* button) {
+    if (Button* previous = focused_.get()) previous->setFocusedLook(false);
+    focused_ = button;
+    if (button) button->setFocusedLook(true);
+}
+
+void UiNavigation::clearFocus() { focus(nullptr); }
+
+void UiNavigation::step(int direction) {
+    if (candidates_.empty()) return;
+    const auto count = static_cast<int>(candidates_.size());
+    const auto at = std::find_if(candidates_.begin(), candidates_.end(),
+                                 [&](const Candidate& c) { return c.button == focused_.get(); });
+    if (at == candidates_.end()) {
+        focus(direction > 0 ? candidates_.front().button : candidates_.back().button);
+        return;
+    }
+    const int index = static_cast<int>(at - candidates_.begin());
+    focus(candidates_[static_cast<std::size_t>((index + direction + count) % count)].button);
+}
+
+void UiNavigation::moveTowards(Vec2 direction) {
+    const auto at = std::find_if(candidates_.begin(), candidates_.end(),
+                                 [&](const Candidate& c) { return c.button == focused_.get(); });
+    if (at == candidates_.end()) {
+        if (!candidates_.empty()) focus(candidates_.front().button);
+        return;
+    }
+    // The nearest button ahead, preferring those straight ahead over those off to the side.
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Candidate& candidate : candidates_) {
+        const Vec2 offset = candidate.centre - at->centre;
+        const float ahead = glm::dot(offset, direction);
+        if (candidate.button == at->button || ahead <= 1) continue;
+        const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+        if (const float score = ahead + 2 * aside; score < bestScore) {
+            bestScore = score;
+            best = candidate.button;
+        }
+    }
+    if (best) focus(best);
+}
+
+void UiNavigation::runBackAction(const UiLayout& layout, World& world) {
+    const auto& elements = layout.elements();
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+        BackAction* back = element->object->component<BackAction>();
+        if (!back || !back->enabled()) continue;
+        world.guard(*back, "back", [back] { back->onBack.invoke(); });
+        return;
+    }
+}
+
+}  // namespace engine

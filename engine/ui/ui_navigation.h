@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class Input;
+class World;
+
+// Keyboard and controller use of the UI: Tab (Shift+Tab) walks the focus through the visible,
+// interactable buttons in draw order, the arrows and the d-pad move it to the nearest button in
+// that direction, Enter or A clicks the focused button, and Escape, the phone's back key or B run
+// the topmost screen's back action.
+class UiNavigation {
+public:
+    enum class Command { Next, Previous, Up, Down, Left, Right, Submit, Back };
+
+    // Commands from elsewhere (controller buttons), carried out at the next route().
+    void queue(Command command) { queued_.push_back(command); }
+    void route(const Input& input, const UiLayout& layout, World& world);
+
+    Button* focused() const { return focused_.get(); }
+    void clearFocus();
+
+private:
+    void readKeys(const Input& input);
+    void collectCandidates(const UiLayout& layout);
+    void carryOut(Command command, const UiLayout& layout, World& world);
+    void focus(Button* button);
+    void step(int direction);
+    void moveTowards(Vec2 direction);
+    static void runBackAction(const UiLayout& layout, World& world);
+
+    struct Candidate {
+        Button* button;
+        Vec2 centre;
+    };
+    std::vector<Command> queued_;
+    std::vector<Command> commands_;
+    std::vector<Candidate> candidates_;
+    Ref<Button> focused_;
+};
+
+}  // namespace engine

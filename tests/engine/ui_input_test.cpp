@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/back_action.h"
+#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui_settings_screen.h"
+
+namespace engine {
+namespace {
+
+class UiInputTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        screen_ = SettingsScreenFixture::build(world());
+        screen_.sound->onClick.add([this] { ++soundClicks_; });
+        screen_.back->onClick.add([this] { ++backClicks_; });
+        frame();
+    }
+
+    SettingsScreenFixture screen_;
+    int soundClicks_ = 0;
+    int backClicks_ = 0;
+};
+
+TEST_F(UiInputTest, ScriptedClickRunsTheHandlersOnce) {
+    input_.requestClick("SoundButton");
+    frame();
+    EXPECT_EQ(soundClicks_, 1);
+    frame();
+    EXPECT_EQ(soundClicks_, 1);
+
+    input_.requestClick("Card/SoundRow/SoundButton");
+    frame();
+    EXPECT_EQ(soundClicks_, 2);
+}
+
+TEST_F(UiInputTest, ScriptedClickOnAMissingOrInactiveControlIsReportedAndTheRunGoesOn) {
+    input_.requestClick("NoSuchButton");
+    frame();
+    screen_.screen->setActive(false);
+    input_.requestClick("SoundButton");
+    frame();
+    input_.requestClick("Title");
+    screen_.screen->setActive(true);
+    frame();
+
+    EXPECT_EQ(soundClicks_, 0);
+    ASSERT_EQ(log_.size(), 3u);
+    EXPECT_EQ(log_[0], "[engine] click NoSuchButton: no such control");
+    EXPECT_EQ(log_[1], "[engine] click SoundButton: the control is inactive");
+    EXPECT_EQ(log_[2], "[engine] click Title: /Canvas/Settings/Card/Title is not a button");
+}
+
+TEST_F(UiInputTest, AClickFiresOnReleaseOverTheButtonOnly) {
+    const Rect button = rectOf("SoundButton");
+    press(centre(button));
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Pressed);
+    EXPECT_EQ(soundClicks_, 0) << "nothing happens before the release";
+    release(centre(button));
+    EXPECT_EQ(soundClicks_, 1);
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal);
+
+    // Pressed on the button, dragged off and released there: no click.
+    press(centre(button));
+    move({button.x - 50, button.y - 50});
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal) << "the look follows the pointer";
+    release({button.x - 50, button.y - 50});
+    EXPECT_EQ(soundClicks_, 1);
+
+    // Pressed elsewhere and released over the button: no click either.
+    press({button.x - 50, button.y - 50});
+    release(centre(button));
+    EXPECT_EQ(soundClicks_, 1);
+}
+
+TEST_F(UiInputTest, DraggingTheSliderAcrossHalfItsTrackMovesHalfItsRange) {
+    float heard = -1;
+    screen_.sensitivity->onValueChanged.add([&](float value) { heard = value; });
+    screen_.sensitivity->setValueWithoutNotify(0);
+    frame();
+    const Rect track = rectOf("Sensitivity");
+    const float y = centre(track).y;
+
+    press({track.x, y});
+    move({track.x + track.width * 0.25f, y});
+    move({track.x + track.width * 0.5f, y});
+    release({track.x + track.width * 0.5f, y});
+    EXPECT_NEAR(screen_.sensitivity->value(), 5.0f, 0.05f);
+    EXPECT_NEAR(heard, 5.0f, 0.05f);
+
+    // The handle follows the value, and a click on the track jumps there.
+    EXPECT_NEAR(centre(rectOf("Sensitivity/Handle")).x, track.x + track.width * 0.5f, 1.0f);
+    tap({track.x + track.width * 0.9f, y});
+    EXPECT_NEAR(screen_.sensitivity->value(), 9.0f, 0.05f);
+
+    // Dragged beyond the ends, it stops at them.
+    press({track.x + track.width * 0.5f, y});
+    move({track.x - 400, y});
+    EXPECT_EQ(screen_.sensitivity->value(), 0.0f);
+    release({track.x - 400, y});
+}
+
+TEST_F(UiInputTest, AControlUnderAnotherDoesNotTakeThePress) {
+    const Rect button = rectOf("BackButton");
+    // A pop-up card over the back button (created later, so drawn on top).
+    Image& cover = UiBuilder::image(*world().find("Card"), "Popup", {600, 200}, UiTheme::kPanel, 24);
+    UiBuilder::rectOf(cover).pin({0.5f, 0}, {600, 200});
+    frame();
+    ASSERT_TRUE(UiLayout::contains(rectOf("Popup"), centre(button)));
+
+    tap(centre(button));
+    EXPECT_EQ(backClicks_, 0);
+    EXPECT_TRUE(ui().pointerOverUi(centre(button)));
+
+    // An image that lets the pointer through does not cover the button.
+    cover.catchesPointer = false;
+    frame();
+    tap(centre(button));
+    EXPECT_EQ(backClicks_, 1);
+}
+
+TEST_F(UiInputTest, AnInactiveScreenTakesNoInput) {
+    const Rect button = rectOf("SoundButton");
+    screen_.screen->setActive(false);
+    frame();
+    tap(centre(button));
+    key("Tab");
+    key("Return");
+    EXPECT_EQ(soundClicks_, 0);
+    EXPECT_EQ(backClicks_, 0);
+    EXPECT_FALSE(input_.pointerOverUi()) << "nothing of the hidden screen is under the pointer";
+
+    screen_.screen->setActive(true);
+    frame();
+    tap(centre(button));
+    EXPECT_EQ(soundClicks_, 1);
+}
+
+TEST_F(UiInputTest, ADisabledButtonShowsItAndDoesNotClick) {
+    screen_.sound->interactable = false;
+    frame();
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Disabled);
+    tap(centre(rectOf("SoundButton")));
+    input_.requestClick("SoundButton");
+    frame();
+    EXPECT_EQ(soundClicks_, 0);
+    EXPECT_EQ(log_.back(), "[engine] click SoundButton: the button is not interactable");
+}
+
+TEST_F(UiInputTest, PointerOverUiFollowsTheControlsAndPanels) {
+    EXPECT_TRUE(ui().pointerOverUi(centre(rectOf("Card"))));
+    EXPECT_TRUE(ui().pointerOverUi({5, 5})) << "the dimmed backdrop covers the screen";
+    screen_.screen->component<Image>()->catchesPointer = false;
+    frame();
+    EXPECT_FALSE(ui().pointerOverUi({5, 5}));
+    input_.movePointer(centre(rectOf("BackButton")));
+    EXPECT_TRUE(input_.pointerOverUi());
+}
+
+TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
+    key("Tab");
+    EXPECT_EQ(ui().navigation().focused(), screen_.sound);
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Focused);
+    key("Down");
+    EXPECT_EQ(ui().navigation().focused(), screen_.back);
+    key("Return");
+    EXPECT_EQ(backClicks_, 1);
+    key("Up");
+    EXPECT_EQ(ui().navigation().focused(), screen_.sound);
+    key("Tab");
+    key("Tab");
+    EXPECT_EQ(ui().navigation().focused(), screen_.sound) << "Tab wraps around";
+
+    // A hidden button loses the focus; a pointer press clears it.
+    screen_.sound->object().setActive(false);
+    frame();
+    EXPECT_EQ(ui().navigation().focused(), nullptr);
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal);
+    screen_.sound->object().setActive(true);
+    key("Tab");
+    tap({5, 5});
+    EXPECT_EQ(ui().navigation().focused(), nullptr);
+}
+
+TEST_F(UiInputTest, EscapeRunsTheTopmostScreensBackAction) {
+    int settingsBack = 0, popupBack = 0;
+    screen_.screen->add<BackAction>().onBack.add([&] { ++settingsBack; });
+    SceneObject& popup = UiBuilder::screen(*screen_.canvas, "Popup");
+    popup.add<BackAction>().onBack.add([&] { ++popupBack; });
+
+    key("Escape");
+    EXPECT_EQ(popupBack, 1);
+    EXPECT_EQ(settingsBack, 0);
+
+    popup.setActive(false);
+    key("Escape");
+    EXPECT_EQ(settingsBack, 1);
+    EXPECT_EQ(popupBack, 1);
+}
+
+TEST_F(UiInputTest, AFaultInAHandlerIsReportedAndTheFrameGoesOn) {
+    screen_.sound->onClick.add([] { throw MissingReference("a reference to Label is absent"); });
+    input_.requestClick("SoundButton");
+    input_.requestClick("BackButton");
+    frame();
+    EXPECT_EQ(soundClicks_, 1);
+    EXPECT_EQ(backClicks_, 1);
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_.front().find("missing reference"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
