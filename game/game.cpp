@@ -1,2 +1,0 @@
-// The game: managers, controls, screens, effects, services and the three scenes.
-namespace game {}

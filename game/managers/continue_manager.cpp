@@ -1,0 +1,11 @@
+#include "game/managers/continue_manager.h"
+
+#include "game/managers/stats_manager.h"
+
+namespace game {
+
+engine::Ref<ContinueManager> ContinueManager::instance;
+
+void ContinueManager::update() { _TotalCoin = _StatsManager->_TotalCoins; }
+
+}  // namespace game

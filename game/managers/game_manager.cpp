@@ -1,0 +1,72 @@
+#include "game/managers/game_manager.h"
+
+#include <string>
+
+#include "engine/store/settings.h"
+#include "game/controls/controls.h"
+#include "game/managers/continue_manager.h"
+#include "game/managers/game_handler.h"
+#include "game/managers/stored_keys.h"
+#include "game/scenes/scene_index.h"
+#include "game/screens/screen_manager.h"
+
+namespace game {
+
+engine::Ref<GameManager> GameManager::instance;
+
+void GameManager::start() {
+    instance = this;
+    auto& settings = service<engine::Settings>();
+    // On a fresh device the music switch is not written yet; leave the source as its handler set it.
+    if (settings.getInt(StoredKeys::kFirstTimeLoad) != 0) reapplyStoredMusicSwitch();
+    settings.setInt(StoredKeys::kFirstTimeLoad, 1);
+    _gameState = eGameState::RUNNING;
+}
+
+void GameManager::reapplyStoredMusicSwitch() const {
+    const int music = service<engine::Settings>().getInt(StoredKeys::kMusic);
+    if (music == 0) GameHandler::instance->MusicOff();
+    if (music == 1) GameHandler::instance->MusicON();
+}
+
+void GameManager::PlayButtonClick() {
+    engine().log().write("Play");
+    engine().loadScene(SceneIndex::kPlay);
+    GameHandler::instance->ButtonClickSound();
+}
+
+void GameManager::OnCountDownStart() { _gameState = eGameState::NOT_STARTED; }
+
+void GameManager::OnGameStart() { _gameState = eGameState::RUNNING; }
+
+void GameManager::Pause() {
+    pauseScreen->setActive(true);
+    OnGamePause();
+    GameHandler::instance->ButtonClickSound();
+    _screenManager->LoadScreen("PauseScreen");
+}
+
+void GameManager::OnGamePause() {
+    _gameState = eGameState::PAUSED;
+    _controls->OnGamaPause();
+}
+
+void GameManager::OnGameResume() {
+    _gameState = eGameState::RUNNING;
+    _controls->OnGameResume();
+}
+
+void GameManager::OnGameOver() {
+    const ContinueManager& prices = *ContinueManager::instance;
+    engine().log().write(std::to_string(prices._TotalCoin) + "  coins,  req  " + std::to_string(prices._RestartCoin));
+    _controls->OnGameOver();
+    // One continue offer per load of the play scene, whatever the player's balance.
+    if (reviveCount == 0) {
+        continueScreen->setActive(true);
+        reviveCount = 1;
+    } else {
+        gameOverScreen->setActive(true);
+    }
+}
+
+}  // namespace game

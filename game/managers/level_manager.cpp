@@ -1,0 +1,42 @@
+#include "game/managers/level_manager.h"
+
+#include "engine/store/settings.h"
+#include "game/managers/first_run_defaults.h"
+#include "game/managers/obstacle_creation_manager.h"
+#include "game/scenes/scene_index.h"
+
+namespace game {
+
+void LevelManager::start() {
+    // The first segment, where the run begins, starts clear.
+    if (inPlayScene()) _ObstacleCreationManager->LoadSecondTrackObstacles(_secondTrackCreationPoint->transform().position());
+    FirstRunDefaults::writeIfFresh(service<engine::Settings>());
+}
+
+bool LevelManager::inPlayScene() const { return engine().activeSceneIndex() == SceneIndex::kPlay; }
+
+void LevelManager::ShiftSecondTrack() {
+    _secondTrack->transform().setPosition(_firstTrackCreationPoint->transform().position());
+    if (inPlayScene()) _ObstacleCreationManager->LoadSecondTrackObstacles(_secondTrackCreationPoint->transform().position());
+}
+
+void LevelManager::ShiftFirstTrack() {
+    _firstTrack->transform().setPosition(_secondTrackCreationPoint->transform().position());
+    if (inPlayScene()) _ObstacleCreationManager->LoadFirstTrackObstacles(_firstTrackCreationPoint->transform().position());
+}
+
+void LevelManager::CreateObstaclesOnFirstTrack(const engine::Transform& pCreationPointSet) {
+    placeAi(mLoadedAI_FirstTrack, pCreationPointSet);
+}
+
+void LevelManager::CreateObstaclesOnSecondTrack(const engine::Transform& pCreationPointSet) {
+    placeAi(mLoadedAI_SecondTrack, pCreationPointSet);
+}
+
+void LevelManager::placeAi(engine::Ref<engine::SceneObject>& slot, const engine::Transform& pCreationPointSet) {
+    if (slot) slot->destroy();
+    // Instantiating at a position keeps the rotation the template gave its root.
+    slot = _Ai.instantiate(world(), pCreationPointSet.position());
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/scenes/effect_templates.h"
+
+#include "engine/core/core.h"
+#include "engine/render/particle_emitter.h"
+#include "game/effects/destroy_effect_object.h"
+
+namespace game {
+
+engine::Template EffectTemplates::explosion() {
+    return engine::Template("Explosion", [](engine::World& world) -> engine::SceneObject& {
+        engine::SceneObject& effect = world.create("Explosion");
+        auto& burst = effect.add<engine::ParticleEmitter>();
+        burst.burst = 80;
+        burst.duration = 0.1f;
+        burst.lifetime = {0.4f, 0.9f};
+        burst.startSpeed = {6, 14};
+        burst.startSize = {0.5f, 1.2f};
+        burst.endSizeFactor = 2.5f;
+        burst.startColor = {1.0f, 0.85f, 0.4f, 1};
+        burst.endColor = {0.9f, 0.2f, 0.05f, 0};
+        burst.drag = 2.5f;
+        effect.add<DestroyEffectObject>();
+        return effect;
+    });
+}
+
+engine::Template EffectTemplates::fire() {
+    return engine::Template("Fire", [](engine::World& world) -> engine::SceneObject& {
+        engine::SceneObject& effect = world.create("Fire");
+        auto& flames = effect.add<engine::ParticleEmitter>();
+        flames.burst = 10;
+        flames.looping = true;
+        flames.rate = 60;
+        flames.lifetime = {0.5f, 1.0f};
+        flames.startSpeed = {1.5f, 3.5f};
+        flames.startSize = {0.6f, 1.0f};
+        flames.endSizeFactor = 0.3f;
+        flames.spread = 25;
+        flames.startColor = {1.0f, 0.6f, 0.15f, 1};
+        flames.endColor = {0.5f, 0.05f, 0.0f, 0};
+        flames.gravity = {0, 3, 0};
+        effect.add<DestroyEffectObject>();
+        return effect;
+    });
+}
+
+}  // namespace game

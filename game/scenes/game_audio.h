@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/core.h"
+
+namespace game {
+
+// The scenes' sounds: the audio handler with its one-shot and music sources, and clips by name.
+class GameAudio {
+public:
+    // A clip of the game's assets; none when the assets cannot provide it (the game runs silent).
+    static engine::AudioClipRef clip(engine::World& world, const std::string& name);
+    // Adds the scene's audio handler to the object, with a looping music source playing `music`.
+    static void addHandler(engine::World& world, engine::SceneObject& owner, const std::string& music);
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/scenes/game_scenes.h"
+
+#include "engine/core/core.h"
+#include "game/scenes/boot_scene.h"
+#include "game/scenes/menu_scene.h"
+#include "game/scenes/play_scene.h"
+#include "game/scenes/scene_index.h"
+
+namespace game {
+
+void GameScenes::registerAll(engine::Engine& engine) {
+    engine.registerScene(SceneIndex::kBoot, "Boot", &BootScene::build);
+    engine.registerScene(SceneIndex::kMenu, "Menu", &MenuScene::build);
+    engine.registerScene(SceneIndex::kPlay, "Play", [](engine::World& world) { PlayScene::build(world, autopilot); });
+}
+
+}  // namespace game

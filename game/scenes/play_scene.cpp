@@ -1,0 +1,221 @@
+#include "game/scenes/play_scene.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_factory.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/label.h"
+#include "game/controls/autopilot.h"
+#include "game/controls/collision_manager.h"
+#include "game/controls/controls.h"
+#include "game/controls/curved_controls.h"
+#include "game/effects/special_effects_manager.h"
+#include "game/managers/continue_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/game_sound_manager.h"
+#include "game/managers/level_manager.h"
+#include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stats_manager.h"
+#include "game/scenes/effect_templates.h"
+#include "game/scenes/game_audio.h"
+#include "game/scenes/obstacle_sets.h"
+#include "game/scenes/screen_widgets.h"
+#include "game/scenes/track_builder.h"
+#include "game/scenes/track_layout.h"
+#include "game/screens/continue_again.h"
+#include "game/screens/game_over_screen.h"
+#include "game/screens/pause_screen.h"
+#include "game/screens/screen_manager.h"
+
+namespace game {
+
+namespace {
+
+// Everything the builders below hand to one another.
+struct PlayParts {
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<LevelManager> levelManager;
+    engine::Ref<ObstacleCreationManager> obstacles;
+    engine::Ref<StatsManager> stats;
+    engine::Ref<SpecialEffectsManager> effects;
+    engine::Ref<ScreenManager> screens;
+    engine::Ref<engine::SceneObject> scoreObject;
+};
+
+void buildManagers(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& managers = world.create("GameManager");
+    parts.gameManager = managers.add<GameManager>();
+    GameAudio::addHandler(world, managers, "music_run");
+    managers.add<GameSoundManager>()._CrashSoud = GameAudio::clip(world, "crash");
+    auto& effects = managers.add<SpecialEffectsManager>();
+    effects._explosionEffect = EffectTemplates::explosion();
+    effects._fireEffect = EffectTemplates::fire();
+    parts.effects = effects;
+    parts.screens = managers.add<ScreenManager>();
+
+    // The pool fills at the obstacle manager's start, which comes before the level manager's.
+    engine::SceneObject& levelObject = world.create("LevelManager", &managers);
+    auto& obstacles = levelObject.add<ObstacleCreationManager>();
+    const engine::MaterialRef obstacleMaterial = TrackBuilder::obstacleMaterial();
+    obstacles._EasyMode = ObstacleSets::easy(obstacleMaterial);
+    obstacles._MediumMode = ObstacleSets::medium(obstacleMaterial);
+    obstacles._HardMode = ObstacleSets::hard(obstacleMaterial);
+    obstacles.mSelectedMode = obstacles._EasyMode;
+    parts.obstacles = obstacles;
+    auto& levelManager = levelObject.add<LevelManager>();
+    levelManager._ObstacleCreationManager = obstacles;
+    parts.levelManager = levelManager;
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, levelManager, trackMaterial);
+
+    auto& curve = managers.add<CurvedControls>();
+    curve.Mats = {trackMaterial, obstacleMaterial};
+    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
+    curve._changeSpeed = 2.5f;
+
+    engine::SceneObject& statsObject = world.create("StatsManager", &managers);
+    parts.stats = statsObject.add<StatsManager>();
+    parts.stats->_screenManager = parts.screens;
+    auto& continues = managers.add<ContinueManager>();
+    continues._StatsManager = parts.stats;
+}
+
+engine::TextMesh& hudText(engine::World& world, engine::SceneObject& camera, const char* name, engine::Vec3 at,
+                          float size, engine::Color colour) {
+    engine::SceneObject& object = world.create(name, &camera);
+    object.setLayer(TrackLayout::kHudLayer);
+    object.transform().setLocalPosition(at);
+    auto& text = object.add<engine::TextMesh>();
+    text.characterSize = size;
+    text.color = colour;
+    return text;
+}
+
+// The HUD is 3D text seen only by its own camera, which draws over the run camera's picture.
+void buildHud(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& cameraObject = world.create("Camera Scoring");
+    cameraObject.transform().setPosition({0, 0, -3000});
+    auto& camera = cameraObject.add<engine::Camera>();
+    camera.projection = engine::Camera::Projection::Orthographic;
+    camera.orthographicSize = 5;
+    camera.depth = 1;
+    camera.clear = engine::Camera::Clear::DepthOnly;
+    camera.cullingMask = 1u << TrackLayout::kHudLayer;
+
+    const engine::Color white{1, 1, 1, 1};
+    const engine::Color gold{1.0f, 0.8f, 0.2f, 1};
+    StatsManager& stats = *parts.stats;
+    stats._timerText = hudText(world, cameraObject, "TimerText", {-8.4f, 4.1f, 10}, 0.7f, white);
+    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-8.4f, 3.3f, 10}, 0.45f, gold);
+    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-1.0f, 1.0f, 10}, 0.8f, gold);
+    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-1.0f, 2.0f, 10}, 0.5f, white);
+    stats._TotalCoinLabel->setText("EARNED");
+    stats._TotalCoinsText->setEnabled(false);
+    stats._TotalCoinLabel->setEnabled(false);
+
+    // The score badge beside the timer: knocked into the air at a crash, put back on a continue.
+    engine::SceneObject& score = world.create("ScoreObject", &cameraObject);
+    score.setLayer(TrackLayout::kHudLayer);
+    score.transform().setLocalPosition({-9.2f, 4.3f, 10});
+    score.add<engine::MeshRenderer>(engine::MeshFactory::box({0.5f, 0.5f, 0.5f}, gold),
+                                    std::make_shared<engine::Material>("lit"));
+    score.add<engine::RigidBody>().setKinematic(true);
+    parts.scoreObject = score;
+}
+
+void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
+    engine::SceneObject& player = world.create("Player");
+    player.transform().setPosition({0, 0, 12});
+    auto& body = player.add<engine::RigidBody>();
+    body.setUseGravity(false);
+    body.setConstraints(engine::FreezeRotation | engine::FreezePositionX | engine::FreezePositionY);
+
+    engine::SceneObject& ship = world.create("Ship", &player);
+    ship.transform().setLocalPosition({0, TrackLayout::kRadius + TrackLayout::kShipAltitude, 0});
+    ship.add<engine::MeshRenderer>(engine::MeshFactory::ship(), std::make_shared<engine::Material>("lit"));
+    ship.add<engine::BoxCollider>(engine::Vec3(1.4f, 0.5f, 2.0f)).setTrigger(true);
+
+    engine::SceneObject& cameraObject = world.create("Main Camera", &player);
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setLocalPosition({0, TrackLayout::kRadius + 4.5f, -9});
+    cameraObject.transform().setLocalEulerAngles({14, 0, 0});
+    cameraObject.add<engine::Camera>().cullingMask = ~(1u << TrackLayout::kHudLayer);
+
+    auto& controls = player.add<Controls>();
+    controls._speed = TrackLayout::kRunSpeed;
+    controls._rotationSpeed = 30;
+    controls._backDistance = 12;
+    controls._backSpeed = 1.5f;
+    controls._TilteCondition = 0.1f;
+    parts.gameManager->_controls = controls;
+
+    auto& collisions = player.add<CollisionManager>();
+    collisions._GameState = CollisionManager::eGameState::GamePlayScene;
+    collisions._obstacleTag = {ObstacleSets::kObstacleTag};
+    collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
+    collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;
+    collisions._aiTag = "AI";
+    collisions._levelManager = parts.levelManager;
+    collisions._specialEffectsManager = parts.effects;
+    collisions._statsManager = parts.stats;
+    collisions._obstacleCreationManager = parts.obstacles;
+    collisions._ScoreObject = parts.scoreObject;
+
+    if (withAutopilot) player.add<Autopilot>()._obstacleTags = {ObstacleSets::kObstacleTag};
+}
+
+void buildScreens(engine::World& world, PlayParts& parts) {
+    GameManager& manager = *parts.gameManager;
+    const engine::Ref<GameManager> managerRef = manager;
+
+    engine::SceneObject& pauseButton = world.create("PauseButtonScreen");
+    ScreenWidgets::button(world, pauseButton, "PauseButton", "II", [managerRef] { managerRef->Pause(); });
+    manager.pauseBtn = pauseButton.transform().findChild("PauseButton")->object();
+
+    engine::SceneObject& pause = ScreenWidgets::screen(world, "PauseScreen", false);
+    const engine::Ref<PauseScreen> pauseScreen = pause.add<PauseScreen>();
+    ScreenWidgets::label(world, pause, "PauseTitle", "PAUSED", 64);
+    ScreenWidgets::button(world, pause, "ResumeButton", "RESUME", [pauseScreen] { pauseScreen->Resume(); });
+    ScreenWidgets::button(world, pause, "RestartButton", "RESTART", [pauseScreen] { pauseScreen->Restart(); });
+    ScreenWidgets::button(world, pause, "HomeButton", "HOME", [pauseScreen] { pauseScreen->Home(); });
+    manager.setPauseScreen(pause);
+
+    engine::SceneObject& offer = ScreenWidgets::screen(world, "Continue", false);
+    auto& continueAgain = offer.add<ContinueAgain>();
+    const engine::Ref<ContinueAgain> continueRef = continueAgain;
+    ScreenWidgets::label(world, offer, "ContinueTitle", "CONTINUE?", 64);
+    continueAgain._CoinNeededForContinue = ScreenWidgets::label(world, offer, "Price", "10");
+    continueAgain._TotalCoins = ScreenWidgets::label(world, offer, "Balance", "0");
+    ScreenWidgets::button(world, offer, "YesButton", "WATCH AD", [] {});
+    continueAgain.setYesButton(offer.transform().findChild("YesButton")->object());
+    ScreenWidgets::button(world, offer, "NoButton", "NO THANKS", [continueRef] { continueRef->ContinueNo(); });
+    manager.continueScreen = offer;
+
+    engine::SceneObject& over = ScreenWidgets::screen(world, "GameOverScreen", false);
+    auto& gameOver = over.add<GameOverScreen>();
+    gameOver._buttonPressClip = GameAudio::clip(world, "button_press");
+    const engine::Ref<GameOverScreen> gameOverRef = gameOver;
+    ScreenWidgets::label(world, over, "GameOverTitle", "GAME OVER", 64);
+    gameOver._TotalCoins = ScreenWidgets::label(world, over, "Coins", "0");
+    ScreenWidgets::button(world, over, "RestartButton", "RESTART", [gameOverRef] { gameOverRef->Restart(); });
+    ScreenWidgets::button(world, over, "HomeButton", "HOME", [gameOverRef] { gameOverRef->Home(); });
+    manager.gameOverScreen = over;
+
+    pauseScreen->_buttonPressClip = GameAudio::clip(world, "button_press");
+    parts.screens->_GUIItmManagerArr = {pause, offer, over};
+    manager._screenManager = parts.screens;
+}
+
+}  // namespace
+
+void PlayScene::build(engine::World& world, bool withAutopilot) {
+    PlayParts parts;
+    buildManagers(world, parts);
+    buildHud(world, parts);
+    buildPlayer(world, parts, withAutopilot);
+    buildScreens(world, parts);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/scenes/track_builder.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_factory.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/managers/level_manager.h"
+#include "game/scenes/track_layout.h"
+
+namespace game {
+
+namespace {
+// Deep enough along the track that a ship crossing it in one physics step is always caught.
+constexpr float kEntryDepth = 4;
+}  // namespace
+
+engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
+
+engine::MaterialRef TrackBuilder::obstacleMaterial() { return std::make_shared<engine::Material>("bend"); }
+
+void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
+    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material);
+    engine::SceneObject& second = segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material);
+    levelManager._firstTrack = first;
+    levelManager._secondTrack = second;
+    levelManager._firstTrackCreationPoint = first.transform().findChild("CreationPoint")->object();
+    levelManager._secondTrackCreationPoint = second.transform().findChild("CreationPoint")->object();
+}
+
+engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
+                                           const engine::MaterialRef& material) {
+    engine::SceneObject& segment = world.create(name);
+    segment.transform().setPosition({0, 0, start});
+
+    engine::TrackShape shape;
+    shape.sides = TrackLayout::kSides;
+    shape.radius = TrackLayout::kRadius;
+    shape.length = TrackLayout::kSegmentLength;
+    shape.inside = false;
+    shape.stripe = {0.78f, 0.82f, 0.9f, 1};
+    shape.otherStripe = {0.42f, 0.48f, 0.62f, 1};
+    engine::SceneObject& surface = world.create("Surface", &segment);
+    surface.add<engine::MeshRenderer>(engine::MeshFactory::track(shape), material);
+
+    // A slab across the whole track and the space the ship flies in, so the mover always crosses it.
+    engine::SceneObject& entry = world.create("EntryPoint", &segment);
+    entry.setTag(entryTag);
+    entry.transform().setLocalPosition({0, 0, kEntryDepth / 2});
+    const float span = 2 * (TrackLayout::kRadius + TrackLayout::kObstacleHeight + 6);
+    entry.add<engine::BoxCollider>(engine::Vec3(span, span, kEntryDepth)).setTrigger(true);
+
+    engine::SceneObject& creationPoint = world.create("CreationPoint", &segment);
+    creationPoint.transform().setLocalPosition({0, 0, TrackLayout::kSegmentLength});
+    return segment;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/core.h"
+#include "engine/render/material.h"
+
+namespace game {
+
+class LevelManager;
+
+// The two leapfrogging track segments, shared by the menu and the play scene. Each is a long
+// many-sided prism along +z with an entry-point trigger at its start and its creation point at its
+// far end; the second starts where the first ends.
+class TrackBuilder {
+public:
+    static constexpr const char* kFirstEntryTag = "FirstTrackEntry";
+    static constexpr const char* kSecondEntryTag = "SecondTrackEntry";
+
+    // The material of the track surface, drawn with the bending shader.
+    static engine::MaterialRef trackMaterial();
+    // The material of obstacles, bent like the track.
+    static engine::MaterialRef obstacleMaterial();
+
+    // Builds both segments and hands them to the level manager.
+    static void build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material);
+
+private:
+    static engine::SceneObject& segment(engine::World& world, const char* name, const char* entryTag, float start,
+                                        const engine::MaterialRef& material);
+};
+
+}  // namespace game

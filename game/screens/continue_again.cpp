@@ -1,0 +1,58 @@
+#include "game/screens/continue_again.h"
+
+#include "engine/store/settings.h"
+#include "game/controls/collision_manager.h"
+#include "game/managers/continue_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stats_manager.h"
+#include "game/managers/stored_keys.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* componentAt(const engine::World& world, std::string_view path) {
+    engine::SceneObject* found = world.find(path);
+    return found ? found->component<T>() : nullptr;
+}
+}  // namespace
+
+void ContinueAgain::start() {
+    InitToContinueFromMain();
+    _obstacleCreationManager = componentAt<ObstacleCreationManager>(world(), "/GameManager/LevelManager");
+    _CollisionManager = componentAt<CollisionManager>(world(), "Player");
+    _StatsManager = componentAt<StatsManager>(world(), "/GameManager/StatsManager");
+    startRoutine(AnimateBtn());
+}
+
+// The price is shown, never charged.
+void ContinueAgain::InitToContinueFromMain() {
+    ContinueManager& prices = *ContinueManager::instance;
+    prices._RestartCoin = prices._RestartCoinStart * prices._CoinMultiplyer;
+    _CoinNeededForContinue->setText(std::to_string(prices._RestartCoin));
+    _TotalCoins->setText(std::to_string(service<engine::Settings>().getInt(StoredKeys::kTotalCoins)));
+}
+
+void ContinueAgain::ContinueNo() {
+    GameManager::instance->gameOverScreen->setActive(true);
+    GameManager::instance->continueScreen->setActive(false);
+}
+
+// Swells the yes button from `up` to `down` and back, for as long as the screen is up.
+engine::Routine ContinueAgain::AnimateBtn() {
+    for (;;) {
+        for (const engine::Vec2 target : {up, down}) {
+            const engine::Vec3 goal(target.x, target.y, 0);
+            while (!engine::Math::approximately(yesBtn->transform().localScale(), goal)) {
+                const engine::Vec3 scale = yesBtn->transform().localScale();
+                const engine::Vec2 stepped = engine::Math::moveTowards(engine::Vec2(scale.x, scale.y), target,
+                                                                       speed * engine().time().deltaTime());
+                yesBtn->transform().setLocalScale(engine::Vec3(stepped.x, stepped.y, 0));
+                co_await engine::nextFrame();
+            }
+        }
+    }
+}
+
+}  // namespace game

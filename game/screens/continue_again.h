@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/core.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+class CollisionManager;
+class ObstacleCreationManager;
+class StatsManager;
+
+// The continue offer after the first crash of a scene load: the price and the balance, and a yes
+// button that pulses while the screen is up.
+class ContinueAgain : public engine::Component {
+public:
+    engine::Ref<engine::Label> _CoinNeededForContinue;
+    engine::Ref<engine::Label> _TotalCoins;
+
+    void ContinueNo();
+
+    void setYesButton(engine::Ref<engine::SceneObject> button) { yesBtn = std::move(button); }
+
+protected:
+    void start() override;
+
+private:
+    void InitToContinueFromMain();
+    engine::Routine AnimateBtn();
+
+    engine::Ref<ObstacleCreationManager> _obstacleCreationManager;
+    engine::Ref<CollisionManager> _CollisionManager;
+    engine::Ref<StatsManager> _StatsManager;
+    engine::Ref<engine::SceneObject> yesBtn;
+    engine::Vec2 up{1, 1};
+    engine::Vec2 down{1.2f, 1.2f};
+    float speed = 1;
+};
+
+}  // namespace game

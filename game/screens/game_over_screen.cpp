@@ -1,0 +1,50 @@
+#include "game/screens/game_over_screen.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/store/settings.h"
+#include "game/controls/collision_manager.h"
+#include "game/managers/continue_manager.h"
+#include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stats_manager.h"
+#include "game/managers/stored_keys.h"
+#include "game/scenes/scene_index.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* componentAt(const engine::World& world, std::string_view path) {
+    engine::SceneObject* found = world.find(path);
+    return found ? found->component<T>() : nullptr;
+}
+}  // namespace
+
+// Runs once per scene load, at the first showing; coming back from another screen does not count
+// a second session.
+void GameOverScreen::start() {
+    _obstacleCreationManager = componentAt<ObstacleCreationManager>(world(), "/GameManager/LevelManager");
+    service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 1.0f);
+    _CollisionManager = componentAt<CollisionManager>(world(), "Player");
+    _StatsManager = componentAt<StatsManager>(world(), "/GameManager/StatsManager");
+
+    auto& settings = service<engine::Settings>();
+    _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));
+    settings.setInt(StoredKeys::kSession, settings.getInt(StoredKeys::kSession, 0) + 1);
+}
+
+// The load takes effect at the end of the frame; the resets below act on the scene being replaced.
+void GameOverScreen::Restart() {
+    engine().loadScene(SceneIndex::kPlay);
+    _obstacleCreationManager->OnRestartShiftObstacle();
+    _CollisionManager->ResetCubePosition();
+    _StatsManager->Init();
+    ContinueManager::instance->_CoinMultiplyer = 1;
+    ContinueManager::instance->_RestartCoin = 10;
+}
+
+void GameOverScreen::Home() {
+    engine().loadScene(SceneIndex::kMenu);
+    service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 0.5f);
+}
+
+}  // namespace game
