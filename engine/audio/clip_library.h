@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+// Audio clips by asset name, for code that plays sounds it was not handed (a name in a list, a
+// name from a scene). Answers none for a missing name or a file that is not sound.
+class ClipLibrary {
+public:
+    virtual ~ClipLibrary() = default;
+    virtual AudioClipRef clipNamed(std::string_view name) = 0;
+};
+
+}  // namespace engine

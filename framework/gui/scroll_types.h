@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/core.h"
+
+namespace framework {
+
+// How a page view or scroll view follows the pointer.
+enum class eScrollType { ScorllNone = 0, ScorllVertical = 1, ScorllHorizontal = 2, ScorllAll = 3 };
+
+enum class eScrollState { Scorll_Selected = 0, Scorll_Moved = 1, Scorll_Thrown = 2, Scorll_HitBound = 3, Scorll_Settled = 4 };
+
+// A mask object that a page or scroll view creates at set-up.
+struct Maskdata {
+    engine::Template _MaskTemplate;
+    engine::Vec3 _MaskScale{1, 1, 1};
+    engine::Vec3 _MaskRelativePosition{0, 0, 0};
+};
+
+}  // namespace framework
