@@ -1,0 +1,14 @@
+#include "engine/net/http_module.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+HttpModule::HttpModule(Engine& engine) : engine_(engine) {
+    engine_.provide<Http>(http_);
+    engine_.addModule(*this);
+}
+
+HttpModule::~HttpModule() { engine_.withdraw<Http>(); }
+
+}  // namespace engine

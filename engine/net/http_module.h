@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/engine_module.h"
+#include "engine/net/http.h"
+
+namespace engine {
+
+// Takes part in the frame for Http: polls its transfers at the start of every frame, so that a
+// routine waiting on a request resumes in the frame after the transfer ended. Provides the Http
+// service while it lives; it must outlive the engine's frames.
+class HttpModule : public EngineModule {
+public:
+    explicit HttpModule(Engine& engine);
+    ~HttpModule() override;
+
+    Http& http() { return http_; }
+    void beginFrame(Engine&) override { http_.poll(); }
+
+private:
+    Engine& engine_;
+    Http http_;
+};
+
+}  // namespace engine

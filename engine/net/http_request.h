@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+// What a GET may cost at most. The defaults keep a stalled or hostile server from holding a
+// request (and its memory) for ever.
+struct HttpLimits {
+    std::chrono::milliseconds timeout{20'000};
+    std::size_t maxBodyBytes = 1024 * 1024;
+};
+
+// One HTTP GET in flight or done. A waiting routine can `co_await` it: it is ready once the
+// transfer has ended, one way or another. Dropping the last handle to a request that is still in
+// flight cancels it.
+class HttpRequest {
+public:
+    enum class State { InFlight, Completed, ConnectionError };
+
+    HttpRequest(std::string url, HttpLimits limits);
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    const std::string& url() const { return url_; }
+    const HttpLimits& limits() const { return limits_; }
+
+    bool ready() const { return state_ != State::InFlight; }
+    State state() const { return state_; }
+    // No response came back: refused, unreachable, timed out, a TLS failure, a body over the cap.
+    bool connectionError() const { return state_ == State::ConnectionError; }
+    // The response's status (200, 404, 500 ...); 0 without a response.
+    long status() const { return status_; }
+    // The response text; empty after a connection error.
+    const std::string& body() const { return body_; }
+    // What went wrong, for diagnostics; empty after a completed transfer.
+    const std::string& error() const { return error_; }
+
+private:
+    friend class Http;
+
+    // Called by Http as the transfer moves on.
+    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* request);
+    void complete(long status);
+    void fail(std::string error);
+
+    std::string url_;
+    HttpLimits limits_;
+    State state_ = State::InFlight;
+    long status_ = 0;
+    std::string body_;
+    std::string error_;
+    bool bodyOverCap_ = false;
+    void* easy_ = nullptr;                 // CURL, owned; Http detaches it from its multi handle first
+    std::array<char, 256> curlError_{};    // CURL_ERROR_SIZE
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "game/services/firebase_manager.h"
+
+#include "game/services/analytics_service.h"
+
+namespace game {
+
+engine::Ref<FirebaseManager> FirebaseManager::instance;
+
+void FirebaseManager::onCreate() {
+    if (instance) {
+        object().destroy();
+        return;
+    }
+    instance = this;
+    object().keepAcrossLoads();
+}
+
+void FirebaseManager::start() {
+    if (instance != this) return;
+    // The check completes on the library's thread; what follows touches the game and so waits for
+    // the main thread.
+    engine::MainThreadQueue& mainThread = engine().mainThread();
+    const engine::Ref<FirebaseManager> self(this);
+    service<AnalyticsService>().checkAndFixDependencies([&mainThread, self](DependencyStatus status) {
+        mainThread.post([self, status] {
+            if (status != DependencyStatus::Available) return;
+            if (FirebaseManager* manager = self.get()) {
+                AnalyticsService& analytics = manager->service<AnalyticsService>();
+                analytics.logEvent(analytics.loginEventName());
+            }
+        });
+    });
+}
+
+}  // namespace game

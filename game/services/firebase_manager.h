@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/core.h"
+
+namespace game {
+
+// Starts the analytics service: runs its dependency check and, once the dependencies are known to
+// be available, logs the login event. One per application run, kept across scene loads.
+class FirebaseManager : public engine::Component {
+public:
+    static engine::Ref<FirebaseManager> instance;
+
+protected:
+    void onCreate() override;
+    void start() override;
+};
+
+}  // namespace game

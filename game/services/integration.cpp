@@ -1,0 +1,152 @@
+#include "game/services/integration.h"
+
+#include <ctime>
+
+#include "engine/store/settings.h"
+#include "game/services/adjust_service.h"
+#include "game/services/analytics_service.h"
+#include "game/services/api_data.h"
+#include "game/services/singular_service.h"
+
+namespace game {
+
+engine::Ref<Integration> Integration::instance;
+
+namespace {
+// The event that a started Adjust sends once the close count meets its threshold.
+constexpr const char* kAdjustStartEventToken = "pqxv3r";
+}  // namespace
+
+void Integration::onCreate() {
+    if (instance) {
+        object().destroy();
+        return;
+    }
+    instance = this;
+    object().keepAcrossLoads();
+}
+
+void Integration::Initialized() {
+    const int seconds = secondsOfMinute();
+    const APIData& data = apiData();
+    decideMarker(SingularKey, data.SingularTime, data.SingularAdCount, "Singular", "Greeneye", seconds);
+    decideMarker(KochavaKey, data.KochavaTime, data.KochavaAdCount, "Kochava", "Blueeye", seconds);
+    decideMarker(TenjinKey, data.TenjinTime, data.TenjinAdCount, "Tenjin", "Pinkeye", seconds);
+    decideMarker(AdjustKey, data.AdjustTime, data.AdjustAdCount, "Adjust", "Whiteeye", seconds);
+    InitSDK();
+}
+
+void Integration::decideMarker(const std::string& key, int threshold, int adCount, const char* name,
+                               const char* colour, int seconds) {
+    engine::Log& log = engine().log();
+    if (settings().getString(key, FirstTime) != FirstTime) {
+        log.write(std::string(name) + " Not opening first time");
+        return;
+    }
+    if (seconds > threshold) {
+        settings().setString(key, NotRegistered);
+        return;
+    }
+    settings().setString(key, Registered);
+    log.write(colour);
+    log.write(std::string(name) + " time   " + std::to_string(threshold) + "  " + name + " ad count   " +
+              std::to_string(adCount));
+}
+
+void Integration::StartSDK() {
+    if (settings().getInt(SingularRegInit, 0) == 1) singular().initialize();
+    if (settings().getInt(AdjustRegInit, 0) == 1) startAdjust();
+}
+
+void Integration::InitSDK() {
+    const int closed = settings().getInt("AdClose", 0);
+    const APIData& data = apiData();
+    engine::Log& log = engine().log();
+    if (closed == data.SingularAdCount && settings().getString(SingularKey, FirstTime) == Registered) {
+        log.write("Singular Initialization");
+        settings().setInt(SingularRegInit, 1);
+        singular().initialize();
+        singular().event("GreenEye");
+        log.write("GREENEYE");
+        analytics().logEvent("Blackeye");
+    }
+    if (closed == data.AdjustAdCount && settings().getString(AdjustKey, FirstTime) == Registered) {
+        startAdjust();
+        log.write("Adjust Init");
+        adjust().trackEvent(kAdjustStartEventToken);
+        log.write("Adjust Event Trigger");
+        settings().setInt(AdjustRegInit, 1);
+        analytics().logEvent("whiteeye");
+    }
+}
+
+void Integration::startAdjust() {
+    const APIData& data = apiData();
+    adjust().start({data.AdjustId,
+                    data.Sandbox == 0 ? AdjustConfig::Environment::Production : AdjustConfig::Environment::Sandbox});
+}
+
+void Integration::AdcountImpression(int addcount) {
+    const APIData& data = apiData();
+    for (std::size_t i = 0; i < data.AdCountEventName.size(); ++i)
+        if (data.AdCount.at(i) == addcount) analytics().logEvent(data.AdCountEventName[i]);
+}
+
+void Integration::OnSessionReached(int sessionNumber) {
+    const APIData& data = apiData();
+    reportMilestones({data.kochavaTriggerSessionReached, "EventSessionReached",
+                      data.FirebaseTriggeredSessionReachedEventname, data.SingularTriggerSessionReachedEventname,
+                      data.AdjustTriggeredSessionReachedEventname, false},
+                     sessionNumber);
+}
+
+void Integration::OnLevelReached(int levelNumber) {
+    const APIData& data = apiData();
+    reportMilestones({data.SingularTriggerLevelReached, "EventLevelReached",
+                      data.FirebaseTriggeredLevelReachedEventname, data.SingularTriggerLevelReachedEventname,
+                      data.AdjustTriggeredLevelReachedEventname, true},
+                     levelNumber);
+}
+
+// Every unsent milestone whose threshold the value has reached fires, in index order, once per
+// install. The name lists are read with bounds checks: a list shorter than its thresholds is a
+// configuration fault that must not read past the list (the asset's loader reports it).
+void Integration::reportMilestones(const Milestones& milestones, int reached) {
+    engine::Log& log = engine().log();
+    for (std::size_t i = 0; i < milestones.thresholds.size(); ++i) {
+        const std::string sentFlag = milestones.sentFlagKey + std::to_string(i);
+        if (reached < milestones.thresholds[i] || settings().getInt(sentFlag, 1) != 1) continue;
+        const std::string& analyticsName = milestones.analyticsNames.at(i);
+        const std::string& singularName = milestones.singularNames.at(i);
+        analytics().logEvent(analyticsName);
+        if (singular().isInitialized()) {
+            singular().event(singularName);
+            log.write("Singular Level Triggered " + singularName);
+        }
+        adjust().trackEvent(milestones.adjustTokens.at(i));
+        if (milestones.levels) {
+            log.write("Firebase Level Triggered " + analyticsName);
+            log.write("Event Level Triggered " + singularName);
+        }
+        settings().setInt(sentFlag, 0);
+    }
+}
+
+int Integration::secondsOfMinute() const {
+    const std::time_t now = std::chrono::system_clock::to_time_t(clock_());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_sec % 60;  // a leap second reads as 0
+}
+
+APIData& Integration::apiData() const {
+    if (!apiData_) throw engine::MissingReference("Integration has no configuration asset");
+    return *apiData_;
+}
+
+engine::Settings& Integration::settings() const { return service<engine::Settings>(); }
+SingularService& Integration::singular() const { return service<SingularService>(); }
+AdjustService& Integration::adjust() const { return service<AdjustService>(); }
+AnalyticsService& Integration::analytics() const { return service<AnalyticsService>(); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/services/level_stats.h"
+
+#include "engine/store/settings.h"
+#include "game/services/integration.h"
+
+namespace game {
+
+engine::Ref<LevelStats> LevelStats::instance;
+
+void LevelStats::onCreate() {
+    if (instance) {
+        object().destroy();
+        return;
+    }
+    instance = this;
+    object().keepAcrossLoads();
+}
+
+void LevelStats::start() { levelsPlayed = service<engine::Settings>().getInt("LevelsPlayed", 0); }
+
+void LevelStats::UpdateLevelPlayed(const std::string& diff, int level) {
+    engine::Settings& settings = service<engine::Settings>();
+    engine::Log& log = engine().log();
+    Integration* driver = Integration::instance.get();
+    const std::string levelKey = std::to_string(level) + diff;
+    if (settings.getInt(levelKey, 0) == 0 && Level_Based_Game) {
+        settings.setInt(levelKey, 1);
+        ++levelsPlayed;
+        settings.setInt("LevelsPlayed", levelsPlayed);
+        log.write("Levels played   " + std::to_string(levelsPlayed));
+        if (driver) driver->OnLevelReached(levelsPlayed);
+    } else {
+        log.write("level completed previously");
+    }
+    if (Session_Based_Game) {
+        const int sessions = settings.getInt("SessionsPlayed", 0) + 1;
+        settings.setInt("SessionsPlayed", sessions);
+        log.write(std::to_string(sessions));
+        if (driver) driver->OnSessionReached(sessions);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/core.h"
+
+namespace game {
+
+// Counts distinct completed levels and sessions for level- and session-based games and reports
+// them as milestones to the attribution driver. One per application run, kept across scene loads.
+class LevelStats : public engine::Component {
+public:
+    static engine::Ref<LevelStats> instance;
+
+    std::string difficulty;
+    bool Level_Based_Game = false;
+    bool Session_Based_Game = false;
+
+    void UpdateLevelPlayed(const std::string& diff, int level);
+
+protected:
+    void onCreate() override;
+    void start() override;
+
+private:
+    int levelsPlayed = 0;
+};
+
+}  // namespace game

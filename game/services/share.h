@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/core.h"
+
+namespace game {
+
+struct APIData;
+
+// The share and rate buttons' handlers: shares the configured text (subject and body alike) and
+// opens the game's store page.
+class share : public engine::Component {
+public:
+    std::string subject;  // not used: the configured text serves as both
+    std::string body;     // not used
+    APIData* apiData = nullptr;
+
+    void OnAndroidTextSharingClick();
+    void OniOSTextSharingClick() {}
+    void RateUs();
+
+private:
+    engine::Routine shareAtEndOfFrame();
+};
+
+}  // namespace game
