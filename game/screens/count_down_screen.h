@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/core.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+// The countdown before a run: it holds the run in NOT_STARTED, shows THREE, TWO, ONE and GO for
+// `_DisplayDuration` seconds each with a beep, then starts the run. It plays at every start of its
+// screen (every load of the play scene).
+class CountDownScreen : public engine::Component {
+public:
+    enum class eCountDown { THREE = 0, TWO = 1, ONE = 2, GO = 3 };
+
+    eCountDown _CountDown = eCountDown::THREE;
+    std::string _OnFinishLoadScreen;
+    float _DisplayDuration = 0.6f;
+    engine::AudioClipRef _CountDownClip;
+    // The big figure that shows the step.
+    engine::Ref<engine::Label> _StepText;
+
+    static const char* textOf(eCountDown step);
+
+protected:
+    void start() override;
+
+private:
+    engine::Routine countDown();
+    void show(eCountDown step);
+};
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/screens/main_menu_screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/store/settings.h"
+#include "game/managers/game_handler.h"
+#include "game/managers/stored_keys.h"
+#include "game/scenes/scene_index.h"
+
+namespace game {
+
+void MainMenuScreen::start() {
+    auto& settings = service<engine::Settings>();
+    if (settings.getInt(StoredKeys::kPlayMission) == 1) {
+        _GiftShow->setActive(false);
+        _GiftComplited->setActive(true);
+    }
+    if (settings.getInt(StoredKeys::kFirstInstall) == 0) {
+        settings.setInt(StoredKeys::kGameMode, 1);
+        settings.setInt(StoredKeys::kFirstInstall, 1);
+    }
+    mSelectedMode = settings.getInt(StoredKeys::kGameMode);
+    showModeName();
+    if (mSelectedMode == 3) {
+        _NextButton->object().setActive(false);
+        _PreviousButton->object().setActive(true);
+    } else if (mSelectedMode == 1) {
+        _PreviousButton->object().setActive(false);
+        _NextButton->object().setActive(true);
+    }
+    DislayBesAndtLastScore();
+}
+
+void MainMenuScreen::NextButton() {
+    ++mSelectedMode;
+    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    if (mSelectedMode == 3) _NextButton->object().setActive(false);
+    DislayBesAndtLastScore();
+    showModeName();
+    _PreviousButton->object().setActive(true);
+}
+
+void MainMenuScreen::PreviousButton() {
+    --mSelectedMode;
+    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    if (mSelectedMode == 1) _PreviousButton->object().setActive(false);
+    DislayBesAndtLastScore();
+    showModeName();
+    _NextButton->object().setActive(true);
+}
+
+void MainMenuScreen::PlayButtonClick() {
+    engine().log().write("Play");
+    engine().loadScene(SceneIndex::kPlay);
+    GameHandler::instance->ButtonClickSound();
+}
+
+// A stored mode outside 1–3 (written from outside the game) names no list entry: the screen then
+// shows no name and no records rather than reading past its lists.
+std::string MainMenuScreen::keyOf(const std::vector<std::string>& keys, int mode) {
+    return mode >= 1 && mode <= static_cast<int>(keys.size()) ? keys[static_cast<std::size_t>(mode - 1)] : std::string();
+}
+
+void MainMenuScreen::showModeName() { _ModeText->setText(keyOf(_ModeName, mSelectedMode)); }
+
+void MainMenuScreen::DislayBesAndtLastScore() {
+    const auto& settings = service<engine::Settings>();
+    const auto shown = [&](const std::vector<std::string>& keys) {
+        const std::string key = keyOf(keys, mSelectedMode);
+        const float seconds = key.empty() ? 0.0f : settings.getFloat(key);
+        return fmt::format("{:.2f} Sec", seconds);
+    };
+    _BestTimeText->setText(shown(_BestKeys));
+    _LastPlayedText->setText(shown(_LastPlayKeys));
+}
+
+}  // namespace game

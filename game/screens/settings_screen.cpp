@@ -1,0 +1,129 @@
+#include "game/screens/settings_screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/platform_services.h"
+#include "engine/store/settings.h"
+#include "game/controls/controls.h"
+#include "game/managers/game_handler.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stored_keys.h"
+#include "game/scenes/scene_index.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTouch = "Touch";
+constexpr const char* kTilt = "Tilt";
+}  // namespace
+
+void SettingsScreen::start() {
+    if (engine::SceneObject* scoring = world().find("Camera Scoring")) {
+        mgSecondryCamera = scoring;
+        scoring->setActive(false);
+    }
+    auto& settings = service<engine::Settings>();
+    if (settings.getInt(StoredKeys::kFirstTimeSettingsLoad) != 0)
+        showStoredLabels();
+    else
+        writeFirstRunDefaults();
+
+    const float width = static_cast<float>(engine().screen().width() * 10);
+    const float height = static_cast<float>(engine().screen().height() * 10);
+    thumbSize_ = {width / 480.0f, height / 320.0f};
+
+    const float sensitivity = settings.getFloat(StoredKeys::kSensitivity);
+    senSlider->setValueWithoutNotify(sensitivity);
+    hSliderValue = sensitivity;
+    engine().log().write(fmt::format("{}", hSliderValue));
+}
+
+void SettingsScreen::showStoredLabels() {
+    const auto& settings = service<engine::Settings>();
+    const std::string controls = settings.getString(StoredKeys::kControls);
+    if (controls == kTouch || controls == kTilt) _ControlsText->setText(controls);
+    const int sound = settings.getInt(StoredKeys::kSound);
+    if (sound == 0 || sound == 1) _SoundText->setText(sound == 1 ? "On" : "Off");
+    const int music = settings.getInt(StoredKeys::kMusic);
+    if (music == 0 || music == 1) _MusicText->setText(music == 1 ? "On" : "Off");
+}
+
+void SettingsScreen::writeFirstRunDefaults() {
+    auto& settings = service<engine::Settings>();
+    _ControlsText->setText(kTouch);
+    settings.setString(StoredKeys::kControls, kTouch);
+    settings.setInt(StoredKeys::kSound, 1);
+    _SoundText->setText("On");
+    settings.setInt(StoredKeys::kMusic, 1);
+    _MusicText->setText("On");
+    settings.setFloat(StoredKeys::kSensitivity, 5.0f);
+    settings.setInt(StoredKeys::kFirstTimeSettingsLoad, 1);
+}
+
+void SettingsScreen::ControlButton() {
+    auto& settings = service<engine::Settings>();
+    const std::string controls = settings.getString(StoredKeys::kControls);
+    const char* next = controls == kTouch ? kTilt : controls == kTilt ? kTouch : nullptr;
+    if (!next) return;
+    _ControlsText->setText(next);
+    settings.setString(StoredKeys::kControls, next);
+}
+
+void SettingsScreen::SoundButton() {
+    auto& settings = service<engine::Settings>();
+    const int sound = settings.getInt(StoredKeys::kSound);
+    if (sound != 0 && sound != 1) return;
+    settings.setInt(StoredKeys::kSound, sound == 0 ? 1 : 0);
+    _SoundText->setText(sound == 0 ? "On" : "Off");
+    if (!inPlayScene()) return;
+    if (engine::SceneObject* level = world().find("GameManager/LevelManager"))
+        if (auto* obstacles = level->component<ObstacleCreationManager>()) obstacles->CheckSfxOnOrOff();
+}
+
+void SettingsScreen::MusicButton() {
+    auto& settings = service<engine::Settings>();
+    const int music = settings.getInt(StoredKeys::kMusic);
+    if (music == 0) {
+        settings.setInt(StoredKeys::kMusic, 1);
+        _MusicText->setText("On");
+        GameHandler::instance->MusicON();
+    } else if (music == 1) {
+        settings.setInt(StoredKeys::kMusic, 0);
+        _MusicText->setText("Off");
+        GameHandler::instance->MusicOff();
+    }
+}
+
+void SettingsScreen::SliderChange(float value) {
+    engine().log().write(fmt::format("valuue  {}", value));
+    service<engine::Settings>().setFloat(StoredKeys::kSensitivity, value);
+    hSliderValue = value;
+}
+
+void SettingsScreen::PrivacyPolicyButton() { service<engine::PlatformServices>().openUrl(_PrivacyPolicyUrl); }
+
+bool SettingsScreen::inPlayScene() const { return engine().activeSceneIndex() == SceneIndex::kPlay; }
+
+void SettingsScreen::refreshPlayerControls() const {
+    engine::SceneObject* player = world().find("Player");
+    if (!player) throw engine::MissingReference("the scene object \"Player\" is absent");
+    if (auto* controls = player->component<Controls>()) controls->ChangeControls();
+}
+
+void SettingsScreen::BackButton() {
+    if (!inPlayScene()) return;
+    mgSecondryCamera->setActive(true);
+    refreshPlayerControls();
+}
+
+void SettingsScreen::BBack() {
+    object().setActive(false);
+    GameManager::instance->gameOverScreen->setActive(true);
+    mgSecondryCamera->setActive(true);
+    refreshPlayerControls();
+}
+
+void SettingsScreen::BHome() { engine().loadScene(SceneIndex::kMenu); }
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+namespace game {
+
+// Steering mode, sound, music, steering sensitivity and the privacy page. Every change is stored
+// at once; in the play scene, leaving the screen makes the player's controls re-read their
+// settings. While it is open the scoring camera is off.
+class SettingsScreen : public engine::Component {
+public:
+    engine::Ref<engine::Label> _ControlsText;
+    engine::Ref<engine::Label> _SoundText;
+    engine::Ref<engine::Label> _MusicText;
+    engine::Ref<engine::Slider> senSlider;
+    // The privacy-policy page (a setting of the game's services).
+    std::string _PrivacyPolicyUrl;
+
+    void ControlButton();
+    void SoundButton();
+    void MusicButton();
+    void SliderChange(float value);
+    void PrivacyPolicyButton();
+    void BackButton();
+    void BBack();
+    void BHome();
+
+    float sliderValue() const { return hSliderValue; }
+    // The slider thumb's fixed size for the immediate-mode skin, from the screen size.
+    engine::Vec2 thumbSize() const { return thumbSize_; }
+
+protected:
+    void start() override;
+
+private:
+    void showStoredLabels();
+    void writeFirstRunDefaults();
+    void refreshPlayerControls() const;
+    bool inPlayScene() const;
+
+    engine::Ref<engine::SceneObject> mgSecondryCamera;
+    float hSliderValue = 0;
+    engine::Vec2 thumbSize_{0, 0};
+};
+
+}  // namespace game
