@@ -1,10 +1,10 @@
 #include "app/command_line.h"
-#include "app/placeholder_scenes.h"
 #include "engine/platform/application.h"
+#include "game/gyro_run.h"
 
 int main(int argc, char** argv) {
     auto outcome = app::CommandLine::parse(argc, argv);
     if (!outcome.options) return outcome.exitStatus;
-    engine::Application application(std::move(*outcome.options), app::PlaceholderScenes::registerAll);
+    engine::Application application(std::move(*outcome.options), &game::GyroRun::start);
     return application.run();
 }

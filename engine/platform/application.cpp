@@ -3,23 +3,34 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_module.h"
+#include "engine/platform/asset_folder.h"
+#include "engine/platform/assets.h"
+#include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
 #include "engine/store/store_module.h"
+#include "engine/ui/ui_setup.h"
 
 namespace engine {
 
-Application::Application(ProgramOptions options, SceneRegistry registerScenes)
-    : options_(std::move(options)), registerScenes_(std::move(registerScenes)) {}
+Application::Application(ProgramOptions options, GameFactory startGame)
+    : options_(std::move(options)), startGame_(std::move(startGame)) {}
 
-// Shutdown destroys every object while the settings and the modules still exist (destroy
-// callbacks may reach them) and makes the last commit. The settings then go before the engine,
-// whose log they report to; the modules go last.
+// Shutdown destroys every object while the game, the settings and the modules still exist
+// (destroy callbacks may reach them) and makes the last commit. The game then goes, and the
+// settings before the engine, whose log they report to. The UI goes before the renderer it draws
+// over, the renderer before the other modules, and the engine last.
 Application::~Application() {
     if (engine_) engine_->shutdown();
+    game_.reset();
     settings_.reset();
-    engine_.reset();
+    ui_.reset();
+    render_.reset();
     modules_.clear();
+    assets_.reset();
+    engine_.reset();
 }
 
 std::optional<std::filesystem::path> Application::defaultDataFolder() {
@@ -46,8 +57,9 @@ std::optional<std::string> Application::startUp() {
     if (options_.logFile && !engine_->log().openFile(options_.logFile->string()))
         return "cannot open the log file " + options_.logFile->string();
     openSettings();
-    if (auto failure = addModules()) return failure;
-    registerScenes_(*engine_);
+    provideAssets();
+    addModules();
+    game_ = startGame_(*engine_, GameStart{options_, assets_->folder(), dataFolder_});
     if (!engine_->hasScene(0)) return std::string("no scene has the build index 0");
     engine_->loadSceneNow(0);
     return std::nullopt;
@@ -56,9 +68,9 @@ std::optional<std::string> Application::startUp() {
 // Stored settings never stop the game: without a usable file they live in memory.
 void Application::openSettings() {
     settings_ = std::make_unique<Settings>(engine_->log());
-    const auto folder = options_.dataFolder ? options_.dataFolder : defaultDataFolder();
-    if (folder) {
-        settings_->open(*folder);
+    dataFolder_ = options_.dataFolder ? options_.dataFolder : defaultDataFolder();
+    if (dataFolder_) {
+        settings_->open(*dataFolder_);
     } else {
         engine_->log().engine("stored settings: no data folder is known (neither XDG_DATA_HOME nor HOME is set); "
                               "the values live in memory only");
@@ -67,12 +79,28 @@ void Application::openSettings() {
     engine_->provide<Settings>(*settings_);
 }
 
-std::optional<std::string> Application::addModules() {
-    // Each module is added once, owned here and run by the engine in this order within every frame
-    // phase. A module that cannot start answers what failed.
-    auto& store = modules_.emplace_back(std::make_unique<StoreModule>(*settings_));
-    engine_->addModule(*store);
-    return std::nullopt;
+void Application::provideAssets() {
+    assets_ = std::make_unique<Assets>(engine_->log(), AssetFolder::locate());
+    engine_->provide<Assets>(*assets_);
+    engine_->provide<ClipLibrary>(*assets_);
+}
+
+// The engine runs the modules in the order they are added, within every frame phase: physics
+// shows its interpolated poses before the renderer draws them, and the window reads the
+// platform's events before the modules that listen to them. A module that cannot reach its
+// device carries on without it (no picture, no sound) and says so in the log.
+void Application::addModules() {
+    const auto add = [this](std::unique_ptr<EngineModule> module) {
+        engine_->addModule(*module);
+        modules_.push_back(std::move(module));
+    };
+    add(std::make_unique<StoreModule>(*settings_));
+    add(std::make_unique<PhysicsModule>(*engine_));
+    RenderOptions render{.headless = options_.headless, .width = options_.width, .height = options_.height};
+    for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
+    render_ = std::make_unique<RenderSetup>(*engine_, render);
+    add(std::make_unique<AudioModule>(*engine_));
+    ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
 }
 
 void Application::failed(const std::string& what) const {

@@ -1,27 +1,27 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/game_runtime.h"
 #include "engine/platform/program_options.h"
 
 namespace engine {
 
+class Assets;
 class Engine;
 class EngineModule;
+class RenderSetup;
 class Settings;
+class UiSetup;
 
 // One run of the program: starts the engine with the options, opens the log and the stored
-// settings, adds the modules, builds scene 0, runs the frames and shuts down.
+// settings, adds the modules, starts the game, builds scene 0, runs the frames and shuts down.
 class Application {
 public:
-    // Registers the game's scenes (and templates) with the engine.
-    using SceneRegistry = std::function<void(Engine&)>;
-
-    Application(ProgramOptions options, SceneRegistry registerScenes);
+    Application(ProgramOptions options, GameFactory startGame);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -37,15 +37,21 @@ private:
     // Answers what failed, or nothing.
     std::optional<std::string> startUp();
     void openSettings();
+    void provideAssets();
     // The engine's modules, in the order they take part in each frame phase.
-    std::optional<std::string> addModules();
+    void addModules();
     void failed(const std::string& what) const;
 
     ProgramOptions options_;
-    SceneRegistry registerScenes_;
+    GameFactory startGame_;
+    std::optional<std::filesystem::path> dataFolder_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Assets> assets_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unique_ptr<RenderSetup> render_;
+    std::unique_ptr<UiSetup> ui_;
+    std::unique_ptr<GameRuntime> game_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace game {
 
 ServicesRuntime::ServicesRuntime(engine::Engine& engine, const std::filesystem::path& assetsFolder,
-                                 const std::filesystem::path& dataFolder, bool headless)
+                                 const std::optional<std::filesystem::path>& dataFolder, bool headless)
     : engine_(engine),
       config_(ServicesConfig::load(assetsFolder / "config" / "services.json", engine.log())),
       apiData_(APIData::load(assetsFolder / "config" / "api_data.json", engine.log())),
@@ -21,7 +21,7 @@ ServicesRuntime::ServicesRuntime(engine::Engine& engine, const std::filesystem::
       http_(engine),
       platform_(engine.log(), config_.storeListing, headless),
       ads_(engine, config_.ads) {
-    events_.open(dataFolder);
+    if (dataFolder) events_.open(*dataFolder);
     engine_.provide<SingularService>(singular_);
     engine_.provide<AdjustService>(adjust_);
     engine_.provide<AnalyticsService>(analytics_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/net/http_module.h"
@@ -21,13 +22,13 @@ namespace game {
 
 // Everything the services side needs for one application run, built at start-up: the
 // configuration asset and the services' settings from the assets folder, the event log beside the
-// stored settings, the attribution and analytics services, HTTP, the platform services and the
+// stored settings (without a data folder the events are only counted), the attribution and analytics services, HTTP, the platform services and the
 // local ads SDK. It provides them all as engine services while it lives. Create it after the
 // engine, and shut the engine down before it goes.
 class ServicesRuntime {
 public:
     ServicesRuntime(engine::Engine& engine, const std::filesystem::path& assetsFolder,
-                    const std::filesystem::path& dataFolder, bool headless);
+                    const std::optional<std::filesystem::path>& dataFolder, bool headless);
     ~ServicesRuntime();
     ServicesRuntime(const ServicesRuntime&) = delete;
     ServicesRuntime& operator=(const ServicesRuntime&) = delete;

@@ -22,7 +22,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     Outcome run(const std::vector<std::string>& arguments) const {
         const auto output = folder / ("output-" + std::to_string(runs_++) + ".txt");
-        ChildProcess program(GYRORUN_PROGRAM, arguments, output);
+        ChildProcess program(GYRORUN_FIXTURE_PROGRAM, arguments, output);
         EXPECT_TRUE(program.started());
         const int status = program.wait();
         return {status, TemporaryFolder::read(output)};
@@ -77,7 +77,9 @@ TEST_F(ProgramTest, AHeadlessRunWithFixedFrameTimeWritesTheSameLogTwice) {
         logs[i] = TemporaryFolder::read(log);
     }
     EXPECT_EQ(logs[0], logs[1]);
+    // The test environment has no sound card: the audio module says so once, then the scenes speak.
     EXPECT_EQ(logs[0],
+              "[engine] no audio device (no audio device could be opened): the game runs silent\n"
               "boot: loading scene 1\nmenu: started in frame 2\nmenu: 60 frames\nmenu: loading scene 2\n"
               "play: started in frame 92\n");
 

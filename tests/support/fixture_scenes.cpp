@@ -1,11 +1,11 @@
-#include "app/placeholder_scenes.h"
+#include "support/fixture_scenes.h"
 
 #include <string>
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 
-namespace app {
+namespace testing_support {
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-void PlaceholderScenes::registerAll(engine::Engine& engine) {
+void FixtureScenes::registerAll(engine::Engine& engine) {
     engine.registerScene(0, "Boot", [](engine::World& world) { world.create("Boot").add<SceneHandOver>(); });
     engine.registerScene(1, "Menu", [](engine::World& world) {
         auto& counter = world.create("Counter").add<FrameCounter>();
@@ -79,4 +79,4 @@ void PlaceholderScenes::registerAll(engine::Engine& engine) {
     });
 }
 
-}  // namespace app
+}  // namespace testing_support

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+// The real game, played by its autopilot headless: it must start from a fresh data folder, run to
+// the last frame, leave its stored files, draw what it is asked to save, and do all of it the same
+// way twice.
+class GameProgramTest : public ::testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string log;
+    };
+
+    Outcome play(int run, std::vector<std::string> more = {}) const {
+        const auto log = folder / ("log-" + std::to_string(run) + ".txt");
+        std::vector<std::string> arguments{"--headless", "--frames", "600", "--dt", "0.0166667", "--seed", "5",
+                                           "--autopilot", "--data-dir", (folder / ("data-" + std::to_string(run))).string(),
+                                           "--log", log.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        ChildProcess program(GYRORUN_PROGRAM, arguments, folder / ("output-" + std::to_string(run) + ".txt"));
+        EXPECT_TRUE(program.started());
+        const int status = program.wait();
+        return {status, TemporaryFolder::read(log)};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(GameProgramTest, AnAutopilotRunIsRepeatableAndLeavesItsFiles) {
+    const auto shot = folder / "frame-500.png";
+    const Outcome first = play(0, {"--screenshot", "500:" + shot.string(), "--size", "640x360"});
+    const Outcome second = play(1);
+    ASSERT_EQ(first.status, 0) << first.log;
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_EQ(first.log, second.log);
+
+    for (const char* file : {"settings.db", "events.db"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "data-0" / file)) << file;
+
+    // The picture's size is in the PNG header's first chunk.
+    const std::string png = TemporaryFolder::read(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto bigEndian = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), 640u);
+    EXPECT_EQ(bigEndian(20), 360u);
+}
+
+}  // namespace
