@@ -1,9 +1,16 @@
 #include "game/scenes/boot_scene.h"
 
+#include "engine/core/engine.h"
 #include "game/screens/loading_screen.h"
+#include "game/services/services_runtime.h"
 
 namespace game {
 
-void BootScene::build(engine::World& world) { world.create("Boot").add<LoadingScreen>(); }
+// The boot scene is the first scene of every run, so the one-per-run services start here and
+// carry over into the menu and play scenes.
+void BootScene::build(engine::World& world) {
+    if (auto* services = world.engine().findService<ServicesRuntime>()) services->addServiceObjects(world);
+    world.create("Boot").add<LoadingScreen>();
+}
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Scene 0: hands over to the menu at once.
+// Scene 0: starts the services of the run and hands over to the menu at once.
 class BootScene {
 public:
     static void build(engine::World& world);

@@ -4,8 +4,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_builder.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/gui_camera_movement.h"
 #include "game/effects/loading.h"
@@ -14,13 +16,24 @@
 #include "game/managers/level_manager.h"
 #include "game/scenes/game_audio.h"
 #include "game/scenes/screen_widgets.h"
+#include "game/scenes/settings_builder.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
+#include "game/screens/main_menu_screen.h"
 #include "game/screens/screen_manager.h"
+#include "game/screens/settings_screen.h"
+#include "game/services/ads_call.h"
 
 namespace game {
 
+using engine::UiBuilder;
+using engine::UiTheme;
+
 void MenuScene::build(engine::World& world) {
+    // It starts before the main menu, whose start writes "FirstInstall": a fresh install's first
+    // menu shows no advertisement.
+    world.create("AdsCall").add<AdsCall>();
+
     engine::SceneObject& managers = world.create("GameManager");
     auto& gameManager = managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_menu");
@@ -29,26 +42,99 @@ void MenuScene::build(engine::World& world) {
     auto& levelManager = levelObject.add<LevelManager>();
     TrackBuilder::build(world, levelManager, TrackBuilder::trackMaterial());
 
-    engine::SceneObject& mainMenu = ScreenWidgets::screen(world, "MainMenu", true);
-    ScreenWidgets::label(world, mainMenu, "Title", "GYRO RUN", 72);
-    ScreenWidgets::button(world, mainMenu, "PlayButton", "PLAY", [manager = engine::Ref<GameManager>(gameManager)] {
-        manager->PlayButtonClick();
-    });
-
-    buildSplash(world, mainMenu);
+    engine::SceneObject& canvas = ScreenWidgets::canvas(world, "MenuCanvas", 0);
+    MainMenuScreen& menu = buildMainMenu(canvas, gameManager);
+    buildSettings(canvas, menu.object());
+    buildSplash(world, canvas, menu.object());
     buildMenuCamera(world, levelObject);
 }
 
-void MenuScene::buildSplash(engine::World& world, engine::SceneObject& mainMenu) {
+MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManager& gameManager) {
+    engine::SceneObject& screen = ScreenWidgets::screen(canvas, "MainMenu", true);
+    screen.component<engine::Image>()->setColor({0.02f, 0.03f, 0.08f, 0.34f});
+    auto& menu = screen.add<MainMenuScreen>();
+    menu._ModeName = {"EASY", "MEDIUM", "HARD"};
+    menu._BestKeys = {"Un_Easy_Best", "Un_Medium_Best", "Un_Hard_Best"};
+    menu._LastPlayKeys = {"Un_Easy_Last", "Un_Medium_Last", "Un_Hard_Last"};
+
+    engine::Label& title = ScreenWidgets::label(screen, "Title", "GYRO RUN", {900, 120}, {0, 0}, 100,
+                                                UiTheme::kAccent, true);
+    UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36});
+    engine::Label& tagline = ScreenWidgets::label(screen, "Tagline", "ROLL AROUND THE TRACK  -  MISS EVERY BLOCK",
+                                                  {900, 40}, {0, 0}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
+    UiBuilder::rectOf(tagline).pin({0.5f, 1}, {900, 40}, {0, -156});
+
+    buildModeCard(screen, menu);
+    engine::Button& play = ScreenWidgets::button(screen, "PlayButton", "PLAY", {380, 96}, {0, -262},
+                                                 [manager = engine::Ref<GameManager>(gameManager)] {
+                                                     manager->PlayButtonClick();
+                                                 });
+    ScreenWidgets::captionOf(play).fontSize = 44;
+    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", {220, 66}, {0, 0}, [] {},
+                                                     ScreenWidgets::Style::Secondary);
+    UiBuilder::rectOf(settings).pin({1, 1}, {220, 66}, {-28, -28});
+    buildGiftBadges(screen, menu);
+    return menu;
+}
+
+void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu) {
+    engine::SceneObject& card = ScreenWidgets::card(screen, "ModeCard", {640, 330}, {0, -20});
+    ScreenWidgets::label(card, "ModeCaption", "DIFFICULTY", {400, 30}, {0, 128}, UiTheme::kSmallSize,
+                         UiTheme::kTextMuted, true);
+    menu._ModeText = ScreenWidgets::label(card, "ModeText", "", {400, 70}, {0, 74}, 52, UiTheme::kText, true);
+    const engine::Ref<MainMenuScreen> self = menu;
+    menu._PreviousButton = ScreenWidgets::button(card, "PreviousButton", "<", {76, 76}, {-250, 74},
+                                                 ScreenWidgets::withClick([self] { self->PreviousButton(); }),
+                                                 ScreenWidgets::Style::Round);
+    menu._NextButton = ScreenWidgets::button(card, "NextButton", ">", {76, 76}, {250, 74},
+                                             ScreenWidgets::withClick([self] { self->NextButton(); }),
+                                             ScreenWidgets::Style::Round);
+    menu._BestTimeText = ScreenWidgets::statBox(card, "BestTime", "BEST", {270, 126}, {-145, -72});
+    menu._LastPlayedText = ScreenWidgets::statBox(card, "LastTime", "LAST", {270, 126}, {145, -72});
+    menu._BestTimeText->setColor(UiTheme::kAccent);
+}
+
+// The gift badge, or once the gift mission is stored as done, the completed one in its place.
+void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu) {
+    const auto badge = [&](const char* name, const char* text, engine::Color colour, bool active) {
+        engine::Image& face = UiBuilder::image(screen, name, {220, 66}, colour, 33);
+        UiBuilder::rectOf(face).pin({0, 1}, {220, 66}, {28, -28});
+        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, {220, 66}, {0, 0}, UiTheme::kSmallSize,
+                             UiTheme::kTextOnAccent, true);
+        face.object().setActive(active);
+        return engine::Ref<engine::SceneObject>(face.object());
+    };
+    menu._GiftShow = badge("GiftBadge", "DAILY GIFT", UiTheme::kAccent, true);
+    menu._GiftComplited = badge("GiftCompletedBadge", "GIFT CLAIMED", UiTheme::kPositive, false);
+}
+
+void MenuScene::buildSettings(engine::SceneObject& canvas, engine::SceneObject& mainMenu) {
+    const engine::Ref<engine::SceneObject> menu = mainMenu;
+    SettingsScreen& settings =
+        SettingsBuilder::build(canvas, {{"BackButton", "BACK", [menu](SettingsScreen& screen) {
+                                             screen.BackButton();
+                                             screen.object().setActive(false);
+                                             menu->setActive(true);
+                                         }}});
+    const engine::Ref<engine::SceneObject> settingsObject = settings.object();
+    mainMenu.transform().findChild("SettingsButton")->object().component<engine::Button>()->onClick.add(
+        ScreenWidgets::withClick([menu, settingsObject] {
+            menu->setActive(false);
+            settingsObject->setActive(true);
+        }));
+}
+
+void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu) {
     engine::SceneObject& switcherObject = world.create("ScreenManager");
     auto& switcher = switcherObject.add<ScreenManager>();
     switcher._GUIItmManagerArr = {mainMenu};
 
     // The title card covers the menu until the hand-over.
-    engine::SceneObject& splash = world.create("Splash");
-    splash.add<engine::Image>().setColor({0.05f, 0.07f, 0.14f, 1});
-    ScreenWidgets::label(world, splash, "SplashTitle", "GYRO RUN", 96).setColor({1.0f, 0.55f, 0.12f, 1});
-    ScreenWidgets::label(world, splash, "SplashTagline", "hold left or right to roll around the track", 28);
+    engine::SceneObject& splash = ScreenWidgets::screen(canvas, "Splash", true);
+    splash.component<engine::Image>()->setColor({0.04f, 0.05f, 0.11f, 1});
+    ScreenWidgets::label(splash, "SplashTitle", "GYRO RUN", {1000, 150}, {0, 40}, 128, UiTheme::kAccent, true);
+    ScreenWidgets::label(splash, "SplashTagline", "HOLD LEFT OR RIGHT  -  OR TILT  -  TO ROLL AROUND THE TRACK",
+                         {1100, 40}, {0, -70}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 

@@ -3,13 +3,21 @@
 
 namespace game {
 
-// Scene 1: the splash, then the main menu, over the leapfrogging track and a camera flying through.
+class GameManager;
+class MainMenuScreen;
+
+// Scene 1: the splash, then the main menu and its settings, over the leapfrogging track and a
+// camera flying through.
 class MenuScene {
 public:
     static void build(engine::World& world);
 
 private:
-    static void buildSplash(engine::World& world, engine::SceneObject& mainMenu);
+    static MainMenuScreen& buildMainMenu(engine::SceneObject& canvas, GameManager& gameManager);
+    static void buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu);
+    static void buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu);
+    static void buildSettings(engine::SceneObject& canvas, engine::SceneObject& mainMenu);
+    static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);
 };
 

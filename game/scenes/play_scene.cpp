@@ -21,12 +21,9 @@
 #include "game/scenes/effect_templates.h"
 #include "game/scenes/game_audio.h"
 #include "game/scenes/obstacle_sets.h"
-#include "game/scenes/screen_widgets.h"
+#include "game/scenes/play_screens.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
-#include "game/screens/continue_again.h"
-#include "game/screens/game_over_screen.h"
-#include "game/screens/pause_screen.h"
 #include "game/screens/screen_manager.h"
 
 namespace game {
@@ -166,48 +163,6 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     if (withAutopilot) player.add<Autopilot>()._obstacleTags = {ObstacleSets::kObstacleTag};
 }
 
-void buildScreens(engine::World& world, PlayParts& parts) {
-    GameManager& manager = *parts.gameManager;
-    const engine::Ref<GameManager> managerRef = manager;
-
-    engine::SceneObject& pauseButton = world.create("PauseButtonScreen");
-    ScreenWidgets::button(world, pauseButton, "PauseButton", "II", [managerRef] { managerRef->Pause(); });
-    manager.pauseBtn = pauseButton.transform().findChild("PauseButton")->object();
-
-    engine::SceneObject& pause = ScreenWidgets::screen(world, "PauseScreen", false);
-    const engine::Ref<PauseScreen> pauseScreen = pause.add<PauseScreen>();
-    ScreenWidgets::label(world, pause, "PauseTitle", "PAUSED", 64);
-    ScreenWidgets::button(world, pause, "ResumeButton", "RESUME", [pauseScreen] { pauseScreen->Resume(); });
-    ScreenWidgets::button(world, pause, "RestartButton", "RESTART", [pauseScreen] { pauseScreen->Restart(); });
-    ScreenWidgets::button(world, pause, "HomeButton", "HOME", [pauseScreen] { pauseScreen->Home(); });
-    manager.setPauseScreen(pause);
-
-    engine::SceneObject& offer = ScreenWidgets::screen(world, "Continue", false);
-    auto& continueAgain = offer.add<ContinueAgain>();
-    const engine::Ref<ContinueAgain> continueRef = continueAgain;
-    ScreenWidgets::label(world, offer, "ContinueTitle", "CONTINUE?", 64);
-    continueAgain._CoinNeededForContinue = ScreenWidgets::label(world, offer, "Price", "10");
-    continueAgain._TotalCoins = ScreenWidgets::label(world, offer, "Balance", "0");
-    ScreenWidgets::button(world, offer, "YesButton", "WATCH AD", [] {});
-    continueAgain.setYesButton(offer.transform().findChild("YesButton")->object());
-    ScreenWidgets::button(world, offer, "NoButton", "NO THANKS", [continueRef] { continueRef->ContinueNo(); });
-    manager.continueScreen = offer;
-
-    engine::SceneObject& over = ScreenWidgets::screen(world, "GameOverScreen", false);
-    auto& gameOver = over.add<GameOverScreen>();
-    gameOver._buttonPressClip = GameAudio::clip(world, "button_press");
-    const engine::Ref<GameOverScreen> gameOverRef = gameOver;
-    ScreenWidgets::label(world, over, "GameOverTitle", "GAME OVER", 64);
-    gameOver._TotalCoins = ScreenWidgets::label(world, over, "Coins", "0");
-    ScreenWidgets::button(world, over, "RestartButton", "RESTART", [gameOverRef] { gameOverRef->Restart(); });
-    ScreenWidgets::button(world, over, "HomeButton", "HOME", [gameOverRef] { gameOverRef->Home(); });
-    manager.gameOverScreen = over;
-
-    pauseScreen->_buttonPressClip = GameAudio::clip(world, "button_press");
-    parts.screens->_GUIItmManagerArr = {pause, offer, over};
-    manager._screenManager = parts.screens;
-}
-
 }  // namespace
 
 void PlayScene::build(engine::World& world, bool withAutopilot) {
@@ -215,7 +170,7 @@ void PlayScene::build(engine::World& world, bool withAutopilot) {
     buildManagers(world, parts);
     buildHud(world, parts);
     buildPlayer(world, parts, withAutopilot);
-    buildScreens(world, parts);
+    PlayScreens::build(world, *parts.gameManager, *parts.screens);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "engine/ui/ui_theme.h"
 
 namespace engine {
 class Button;
@@ -11,15 +12,42 @@ class Label;
 
 namespace game {
 
-// Small builders for the placeholder screens: a named screen object, a labelled button bound to
-// an operation, a text label.
+// The builders of the game's screens, so that every screen speaks one visual language: a canvas
+// laid out on a 1280 x 720 reference that follows the screen's height (a wider phone gains room at
+// the sides, a 4:3 tablet loses some), screens that dim the picture behind them, cards that come
+// in with the shared entrance, and buttons and labels in the theme's colours and type sizes.
+// Positions are reference pixels from the parent's centre.
 class ScreenWidgets {
 public:
-    static engine::SceneObject& screen(engine::World& world, const std::string& name, bool active);
-    static engine::Button& button(engine::World& world, engine::SceneObject& parent, const std::string& name,
-                                  const std::string& text, std::function<void()> onClick);
-    static engine::Label& label(engine::World& world, engine::SceneObject& parent, const std::string& name,
-                                const std::string& text, float fontSize = 32);
+    enum class Style { Primary, Secondary, Round };
+
+    static engine::SceneObject& canvas(engine::World& world, const std::string& name, int sortOrder);
+    // A full-screen screen object under the canvas, over a dimmed backdrop unless `dimmed` is false.
+    static engine::SceneObject& screen(engine::SceneObject& canvas, const std::string& name, bool active,
+                                       bool dimmed = true);
+    // The card a screen's content sits on; it enters each time the screen is shown.
+    static engine::SceneObject& card(engine::SceneObject& screen, const std::string& name, engine::Vec2 size,
+                                     engine::Vec2 at = {0, 0});
+    // A bold heading across the top of a card.
+    static engine::Label& title(engine::SceneObject& card, const std::string& name, const std::string& text);
+    static engine::Button& button(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                                  engine::Vec2 size, engine::Vec2 at, std::function<void()> onClick,
+                                  Style style = Style::Primary);
+    static engine::Label& label(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                                engine::Vec2 size, engine::Vec2 at, float fontSize = engine::UiTheme::kBodySize,
+                                engine::Color colour = engine::UiTheme::kText, bool bold = false);
+    // A raised well with a small caption over a bold value; answers the value's label.
+    static engine::Label& statBox(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                                  engine::Vec2 size, engine::Vec2 at);
+    // A row of a settings card: a caption on the left and a value button on the right whose caption
+    // the screen keeps up to date; answers the button.
+    static engine::Button& settingRow(engine::SceneObject& card, const std::string& name, const std::string& caption,
+                                      float fromTop, std::function<void()> onClick);
+    // The caption label that a button built here carries.
+    static engine::Label& captionOf(engine::Button& button);
+
+    // A click handler that also plays the scene's button click.
+    static std::function<void()> withClick(std::function<void()> onClick);
 };
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
+#include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
 #include "game/managers/stored_keys.h"
+#include "game/services/google_ad_mob_controller.h"
 
 namespace game {
 
@@ -32,6 +34,31 @@ void ContinueAgain::InitToContinueFromMain() {
     prices._RestartCoin = prices._RestartCoinStart * prices._CoinMultiplyer;
     _CoinNeededForContinue->setText(std::to_string(prices._RestartCoin));
     _TotalCoins->setText(std::to_string(service<engine::Settings>().getInt(StoredKeys::kTotalCoins)));
+}
+
+// The continue is paid for by a rewarded advertisement; the controller calls back once, when the
+// shown advertisement closes, whether or not it granted its reward.
+void ContinueAgain::ContinueYes() {
+    GoogleAdMobController* ads = GoogleAdMobController::AdmobManager.get();
+    if (!ads || !ads->canShowRewardad) {
+        noAdPop->setActive(true);
+        return;
+    }
+    ads->ShowRewardedAd([self = engine::Ref<ContinueAgain>(this)] {
+        if (ContinueAgain* offer = self.get()) offer->rewardCallBack();
+    });
+}
+
+// Resumes the run where the crash and the pull-back left the player; the pause button hidden at the
+// crash stays hidden.
+void ContinueAgain::rewardCallBack() {
+    InitToContinueFromMain();
+    _obstacleCreationManager->OnRestartShiftObstacle();
+    GameManager::instance->continueScreen->setActive(false);
+    GameHandler::instance->ButtonClickSound();
+    _CollisionManager->ResetCubePosition();
+    _StatsManager->ScoringTextEnableDisable(false);
+    GameManager::instance->_gameState = GameManager::eGameState::RUNNING;
 }
 
 void ContinueAgain::ContinueNo() {

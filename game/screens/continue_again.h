@@ -15,14 +15,18 @@ public:
     engine::Ref<engine::Label> _CoinNeededForContinue;
     engine::Ref<engine::Label> _TotalCoins;
 
+    void ContinueYes();
     void ContinueNo();
 
+    // Scene data: the pulsing yes button and the pop-up telling that no advertisement is ready.
     void setYesButton(engine::Ref<engine::SceneObject> button) { yesBtn = std::move(button); }
+    void setNoAdPopUp(engine::Ref<engine::SceneObject> popUp) { noAdPop = std::move(popUp); }
 
 protected:
     void start() override;
 
 private:
+    void rewardCallBack();
     void InitToContinueFromMain();
     engine::Routine AnimateBtn();
 
@@ -30,6 +34,7 @@ private:
     engine::Ref<CollisionManager> _CollisionManager;
     engine::Ref<StatsManager> _StatsManager;
     engine::Ref<engine::SceneObject> yesBtn;
+    engine::Ref<engine::SceneObject> noAdPop;
     engine::Vec2 up{1, 1};
     engine::Vec2 down{1.2f, 1.2f};
     float speed = 1;

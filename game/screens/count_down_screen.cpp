@@ -1,5 +1,7 @@
 #include "game/screens/count_down_screen.h"
 
+#include <algorithm>
+
 #include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 
@@ -30,9 +32,25 @@ engine::Routine CountDownScreen::countDown() {
     for (const eCountDown step : {eCountDown::THREE, eCountDown::TWO, eCountDown::ONE, eCountDown::GO}) {
         show(step);
         const float shownAt = engine().time().time();
-        co_await engine::until([this, shownAt] { return engine().time().time() - shownAt >= _DisplayDuration; });
+        for (float shownFor = 0; shownFor < _DisplayDuration; shownFor = engine().time().time() - shownAt) {
+            pop(shownFor);
+            co_await engine::nextFrame();
+        }
     }
+    finish();
+}
+
+// Each figure lands from a larger size, easing out.
+void CountDownScreen::pop(float shownFor) const {
+    if (!_StepText) return;
+    const float remaining = 1 - std::min(shownFor / _PopDuration, 1.0f);
+    const float scale = 1 + (_PopScale - 1) * remaining * remaining;
+    _StepText->transform().setLocalScale(engine::Vec3(scale, scale, 1));
+}
+
+void CountDownScreen::finish() {
     GameManager::instance->OnGameStart();
+    if (engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen)) next->setActive(true);
     object().setActive(false);
 }
 

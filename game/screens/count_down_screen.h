@@ -8,7 +8,8 @@
 namespace game {
 
 // The countdown before a run: it holds the run in NOT_STARTED, shows THREE, TWO, ONE and GO for
-// `_DisplayDuration` seconds each with a beep, then starts the run. It plays at every start of its
+// `_DisplayDuration` seconds each with a beep, then starts the run, shows the screen named
+// `_OnFinishLoadScreen` (the pause button's) and hides itself. It plays at every start of its
 // screen (every load of the play scene).
 class CountDownScreen : public engine::Component {
 public:
@@ -18,8 +19,10 @@ public:
     std::string _OnFinishLoadScreen;
     float _DisplayDuration = 0.6f;
     engine::AudioClipRef _CountDownClip;
-    // The big figure that shows the step.
+    // The big figure that shows the step; it pops in at every step.
     engine::Ref<engine::Label> _StepText;
+    float _PopScale = 1.6f;
+    float _PopDuration = 0.22f;
 
     static const char* textOf(eCountDown step);
 
@@ -29,6 +32,8 @@ protected:
 private:
     engine::Routine countDown();
     void show(eCountDown step);
+    void pop(float shownFor) const;
+    void finish();
 };
 
 }  // namespace game

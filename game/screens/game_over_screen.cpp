@@ -8,6 +8,7 @@
 #include "game/managers/stats_manager.h"
 #include "game/managers/stored_keys.h"
 #include "game/scenes/scene_index.h"
+#include "game/services/integration.h"
 
 namespace game {
 
@@ -29,7 +30,10 @@ void GameOverScreen::start() {
 
     auto& settings = service<engine::Settings>();
     _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));
-    settings.setInt(StoredKeys::kSession, settings.getInt(StoredKeys::kSession, 0) + 1);
+    const int session = settings.getInt(StoredKeys::kSession, 0) + 1;
+    settings.setInt(StoredKeys::kSession, session);
+    // Without the services (a run with none started) there is nobody to tell.
+    if (Integration* driver = Integration::instance.get()) driver->OnSessionReached(session);
 }
 
 // The load takes effect at the end of the frame; the resets below act on the scene being replaced.
@@ -40,6 +44,12 @@ void GameOverScreen::Restart() {
     _StatsManager->Init();
     ContinueManager::instance->_CoinMultiplyer = 1;
     ContinueManager::instance->_RestartCoin = 10;
+}
+
+// Coming back from the settings reactivates this screen without running its start again.
+void GameOverScreen::Settings() {
+    object().setActive(false);
+    settingPage->setActive(true);
 }
 
 void GameOverScreen::Home() {

@@ -29,9 +29,9 @@ void SettingsScreen::start() {
     else
         writeFirstRunDefaults();
 
-    const float width = static_cast<float>(engine().screen().width() * 10);
-    const float height = static_cast<float>(engine().screen().height() * 10);
-    thumbSize_ = {width / 480.0f, height / 320.0f};
+    // Integer products, divided as floats.
+    _Skin.horizontalSliderThumb.fixedWidth = static_cast<float>(engine().screen().width() * 10) / 480.0f;
+    _Skin.horizontalSliderThumb.fixedHeight = static_cast<float>(engine().screen().height() * 10) / 320.0f;
 
     const float sensitivity = settings.getFloat(StoredKeys::kSensitivity);
     senSlider->setValueWithoutNotify(sensitivity);

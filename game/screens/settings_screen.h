@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "engine/ui/immediate_skin.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
@@ -16,6 +17,8 @@ public:
     engine::Ref<engine::Label> _SoundText;
     engine::Ref<engine::Label> _MusicText;
     engine::Ref<engine::Slider> senSlider;
+    // Its horizontal-slider thumb is sized to the screen at start.
+    engine::ImmediateSkin _Skin;
     // The privacy-policy page (a setting of the game's services).
     std::string _PrivacyPolicyUrl;
 
@@ -29,8 +32,6 @@ public:
     void BHome();
 
     float sliderValue() const { return hSliderValue; }
-    // The slider thumb's fixed size for the immediate-mode skin, from the screen size.
-    engine::Vec2 thumbSize() const { return thumbSize_; }
 
 protected:
     void start() override;
@@ -43,7 +44,6 @@ private:
 
     engine::Ref<engine::SceneObject> mgSecondryCamera;
     float hSliderValue = 0;
-    engine::Vec2 thumbSize_{0, 0};
 };
 
 }  // namespace game

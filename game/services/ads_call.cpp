@@ -6,8 +6,8 @@
 namespace game {
 
 void AdsCall::start() {
-    if (service<engine::Settings>().getInt("FirstInstall") == 1)
-        GoogleAdMobController::AdmobManager->ShowInterstitialAd(nullptr);
+    GoogleAdMobController* ads = GoogleAdMobController::AdmobManager.get();
+    if (ads && service<engine::Settings>().getInt("FirstInstall") == 1) ads->ShowInterstitialAd(nullptr);
 }
 
 }  // namespace game

@@ -24,6 +24,14 @@ protected:
         game.settings().setInt("ZQ_Un_Music", 1);
         game.engine().loadSceneNow(game::SceneIndex::kPlay);
         game.frames(1);
+        waitForTheCountDown();
+    }
+
+    // Every run begins with the countdown, which holds the run in NOT_STARTED.
+    void waitForTheCountDown() {
+        for (int frame = 0; frame < 200 && game::GameManager::instance->_gameState != State::RUNNING; ++frame)
+            game.frames(1);
+        ASSERT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
     }
 
     engine::SceneObject& player() { return *game.world().find("Player"); }
@@ -45,7 +53,7 @@ protected:
 TEST_F(PlaySceneTest, StartsRunningWithoutFaults) {
     game.frames(30);
     EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
-    EXPECT_EQ(game.component<engine::TextMesh>("TimerText").text(), "0.62  Sec");
+    EXPECT_EQ(game.component<engine::TextMesh>("TimerText").text(), "0.60  Sec");
     EXPECT_TRUE(engineFaults().empty()) << engineFaults().front();
 }
 
@@ -60,15 +68,16 @@ TEST_F(PlaySceneTest, FirstCrashOffersAContinueAndRestartOffersOneAgain) {
     EXPECT_TRUE(game.settings().hasKey("Un_Easy_Last"));
     EXPECT_EQ(game.settings().getInt("RattingPopUp"), 1);
 
-    game.component<engine::Button>("Continue/NoButton").click();
+    game.component<engine::Button>("Continue/ContinueCard/NoButton").click();
     game.frames(1);
     EXPECT_TRUE(game.world().find("GameOverScreen"));
     EXPECT_FALSE(game.world().find("Continue"));
     EXPECT_EQ(game.settings().getInt("session"), 1);
 
-    game.component<engine::Button>("GameOverScreen/RestartButton").click();
+    game.component<engine::Button>("GameOverScreen/GameOverCard/RestartButton").click();
     game.frames(2);
-    EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
+    EXPECT_EQ(game::GameManager::instance->_gameState, State::NOT_STARTED);
+    waitForTheCountDown();
     EXPECT_EQ(game::GameManager::instance->revivesShown(), 0);
     game.touch(player(), obstaclePiece());
     EXPECT_TRUE(game.world().find("Continue"));
@@ -82,7 +91,7 @@ TEST_F(PlaySceneTest, PauseFreezesAndResumeReleasesThePlayer) {
     const float frozen = game.component<game::StatsManager>("/GameManager/StatsManager").runTime();
     game.frames(10);
     EXPECT_EQ(game.component<game::StatsManager>("/GameManager/StatsManager").runTime(), frozen);
-    game.component<engine::Button>("PauseScreen/ResumeButton").click();
+    game.component<engine::Button>("PauseScreen/PauseCard/ResumeButton").click();
     EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
     EXPECT_FALSE(player().component<engine::RigidBody>()->isKinematic());
     EXPECT_FALSE(game.world().find("PauseScreen"));

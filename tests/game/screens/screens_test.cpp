@@ -112,7 +112,8 @@ TEST_F(ScreensTest, SettingsFirstRunWritesTheDefaultsAndLabels) {
     EXPECT_EQ(screen._SoundText->text(), "On");
     EXPECT_EQ(screen._MusicText->text(), "On");
     EXPECT_EQ(screen.senSlider->value(), 5.0f);
-    EXPECT_EQ(screen.thumbSize(), engine::Vec2(1280 * 10 / 480.0f, 720 * 10 / 320.0f));
+    EXPECT_EQ(screen._Skin.horizontalSliderThumb.fixedWidth, 1280 * 10 / 480.0f);
+    EXPECT_EQ(screen._Skin.horizontalSliderThumb.fixedHeight, 720 * 10 / 320.0f);
 }
 
 TEST_F(ScreensTest, SettingsShowTheStoredSwitchesAndTogglesStoreThem) {

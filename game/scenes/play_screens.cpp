@@ -1,0 +1,135 @@
+#include "game/scenes/play_screens.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_builder.h"
+#include "game/managers/game_manager.h"
+#include "game/scenes/game_audio.h"
+#include "game/scenes/screen_widgets.h"
+#include "game/scenes/settings_builder.h"
+#include "game/screens/continue_again.h"
+#include "game/screens/count_down_screen.h"
+#include "game/screens/game_over_screen.h"
+#include "game/screens/pause_button_screen.h"
+#include "game/screens/pause_screen.h"
+#include "game/screens/screen_manager.h"
+#include "game/screens/settings_screen.h"
+
+namespace game {
+
+using engine::UiBuilder;
+using engine::UiTheme;
+using Widgets = ScreenWidgets;
+
+void PlayScreens::build(engine::World& world, GameManager& manager, ScreenManager& screens) {
+    engine::SceneObject& canvas = Widgets::canvas(world, "PlayCanvas", 0);
+    buildCountDown(canvas);
+    buildPauseButton(canvas, manager);
+    engine::SceneObject& pause = buildPause(canvas);
+    engine::SceneObject& offer = buildContinue(canvas);
+    engine::SceneObject& over = buildGameOver(canvas);
+
+    // The settings opened from the game-over screen lead back to it, or home.
+    SettingsScreen& settings = SettingsBuilder::build(
+        canvas, {{"HomeButton", "HOME", [](SettingsScreen& screen) { screen.BHome(); }},
+                 {"BBackButton", "BACK", [](SettingsScreen& screen) { screen.BBack(); }}});
+    over.component<GameOverScreen>()->settingPage = settings.object();
+
+    manager.setPauseScreen(pause);
+    manager.continueScreen = offer;
+    manager.gameOverScreen = over;
+    screens._GUIItmManagerArr = {pause, offer, over};
+    manager._screenManager = screens;
+}
+
+// Plays at the start of every run; the pause button comes once the run is under way.
+void PlayScreens::buildCountDown(engine::SceneObject& canvas) {
+    engine::SceneObject& screen = Widgets::screen(canvas, "CountDown", true, false);
+    auto& countDown = screen.add<CountDownScreen>();
+    countDown._DisplayDuration = 0.6f;
+    countDown._CountDownClip = GameAudio::clip(canvas.world(), "beep");
+    countDown._OnFinishLoadScreen = "PauseButtonScreen";
+    countDown._StepText = Widgets::label(screen, "CountDownText", "", {600, 260}, {0, 60}, 190, UiTheme::kAccent, true);
+    Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -120}, UiTheme::kSmallSize,
+                   UiTheme::kText, true);
+}
+
+void PlayScreens::buildPauseButton(engine::SceneObject& canvas, GameManager& manager) {
+    engine::SceneObject& screen = Widgets::screen(canvas, "PauseButtonScreen", false, false);
+    auto& pauseButtonScreen = screen.add<PauseButtonScreen>();
+    pauseButtonScreen._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    engine::Button& button = Widgets::button(screen, "PauseButton", "II", {88, 88}, {0, 0},
+                                             [managerRef = engine::Ref<GameManager>(manager)] { managerRef->Pause(); },
+                                             Widgets::Style::Round);
+    UiBuilder::rectOf(button).pin({1, 1}, {88, 88}, {-28, -28});
+    manager.pauseBtn = button.object();
+}
+
+engine::SceneObject& PlayScreens::buildPause(engine::SceneObject& canvas) {
+    engine::SceneObject& screen = Widgets::screen(canvas, "PauseScreen", false);
+    const engine::Ref<PauseScreen> pause = screen.add<PauseScreen>();
+    pause->_buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    engine::SceneObject& card = Widgets::card(screen, "PauseCard", {540, 480});
+    Widgets::title(card, "PauseTitle", "PAUSED");
+    Widgets::button(card, "ResumeButton", "RESUME", {380, 84}, {0, 50}, Widgets::withClick([pause] { pause->Resume(); }));
+    Widgets::button(card, "RestartButton", "RESTART", {380, 74}, {0, -54}, [pause] { pause->Restart(); },
+                    Widgets::Style::Secondary);
+    Widgets::button(card, "HomeButton", "HOME", {380, 74}, {0, -148}, Widgets::withClick([pause] { pause->Home(); }),
+                    Widgets::Style::Secondary);
+    return screen;
+}
+
+engine::SceneObject& PlayScreens::buildContinue(engine::SceneObject& canvas) {
+    engine::SceneObject& screen = Widgets::screen(canvas, "Continue", false);
+    auto& offer = screen.add<ContinueAgain>();
+    const engine::Ref<ContinueAgain> self = offer;
+    engine::SceneObject& card = Widgets::card(screen, "ContinueCard", {660, 540});
+    Widgets::title(card, "ContinueTitle", "CONTINUE?");
+    Widgets::label(card, "ContinueHint", "Watch a short video and fly on from here", {600, 40}, {0, 148},
+                   UiTheme::kSmallSize, UiTheme::kTextMuted);
+    offer._CoinNeededForContinue = Widgets::statBox(card, "Price", "PRICE", {270, 120}, {-145, 40});
+    offer._CoinNeededForContinue->setColor(UiTheme::kAccent);
+    offer._TotalCoins = Widgets::statBox(card, "Balance", "YOUR COINS", {270, 120}, {145, 40});
+    engine::Button& yes = Widgets::button(card, "YesButton", "WATCH VIDEO", {440, 88}, {0, -92},
+                                          Widgets::withClick([self] { self->ContinueYes(); }));
+    offer.setYesButton(yes.object());
+    Widgets::button(card, "NoButton", "NO THANKS", {300, 68}, {0, -196},
+                    Widgets::withClick([self] { self->ContinueNo(); }), Widgets::Style::Secondary);
+    offer.setNoAdPopUp(buildNoAdPopUp(screen));
+    return screen;
+}
+
+// Tells the player that no video is ready; the offer stays, and "no" still leads on.
+engine::SceneObject& PlayScreens::buildNoAdPopUp(engine::SceneObject& screen) {
+    engine::SceneObject& popUp = Widgets::screen(screen, "NoAdPopUp", false);
+    engine::SceneObject& card = Widgets::card(popUp, "NoAdCard", {560, 320});
+    Widgets::title(card, "NoAdTitle", "NO VIDEO YET");
+    engine::Label& text = Widgets::label(card, "NoAdText", "No video is available right now. Try again in a moment.",
+                                         {480, 90}, {0, 10}, UiTheme::kSmallSize + 2, UiTheme::kText);
+    text.wrap = true;
+    const engine::Ref<engine::SceneObject> self = popUp;
+    Widgets::button(card, "NoAdOkButton", "OK", {220, 70}, {0, -100},
+                    Widgets::withClick([self] { self->setActive(false); }));
+    return popUp;
+}
+
+engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas) {
+    engine::SceneObject& screen = Widgets::screen(canvas, "GameOverScreen", false);
+    auto& gameOver = screen.add<GameOverScreen>();
+    gameOver._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    const engine::Ref<GameOverScreen> self = gameOver;
+    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 540});
+    Widgets::title(card, "GameOverTitle", "GAME OVER");
+    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 126}, {0, 88});
+    gameOver._TotalCoins->setColor(UiTheme::kAccent);
+    Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -46},
+                    Widgets::withClick([self] { self->Restart(); }));
+    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -160}, [self] { self->Home(); },
+                    Widgets::Style::Secondary);
+    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -160},
+                    Widgets::withClick([self] { self->Settings(); }), Widgets::Style::Secondary);
+    return screen;
+}
+
+}  // namespace game
