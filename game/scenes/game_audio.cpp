@@ -2,10 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/managers/game_handler.h"
+#include "game/scenes/synthesised_sounds.h"
 
 namespace game {
 
-engine::AudioClipRef GameAudio::clip(engine::World& /*world*/, const std::string& /*name*/) { return nullptr; }
+engine::AudioClipRef GameAudio::clip(engine::World& /*world*/, const std::string& name) {
+    return SynthesisedSounds::named(name);
+}
 
 void GameAudio::addHandler(engine::World& world, engine::SceneObject& owner, const std::string& music) {
     engine::SceneObject& soundObject = world.create("Sound", &owner);

@@ -9,7 +9,7 @@ namespace game {
 // The scenes' sounds: the audio handler with its one-shot and music sources, and clips by name.
 class GameAudio {
 public:
-    // A clip of the game's assets; none when the assets cannot provide it (the game runs silent).
+    // The game's sound of that name (synthesised: the assets hold no recorded sounds).
     static engine::AudioClipRef clip(engine::World& world, const std::string& name);
     // Adds the scene's audio handler to the object, with a looping music source playing `music`.
     static void addHandler(engine::World& world, engine::SceneObject& owner, const std::string& music);
