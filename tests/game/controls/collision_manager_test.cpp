@@ -21,14 +21,21 @@ protected:
         game.settings().setInt("GameMode", 1);
         game.settings().setInt("ZQ_Un_Music", 1);
         game.engine().loadSceneNow(game::SceneIndex::kPlay);
-        game.frames(300);  // six seconds: one coin's worth and more
+        game.frames(1);
+        // The run begins after its countdown, whose beeps are not crash sounds.
+        for (int frame = 0; frame < 200 && state() != State::RUNNING; ++frame) game.frames(1);
+        soundsBeforeTheRun = game.component<engine::AudioSource>("/GameManager/Sound").oneShotCount();
+        game.frames(301);  // six seconds: one coin's worth and more
     }
     engine::SceneObject& player() { return *game.world().find("Player"); }
     game::LevelManager& levels() { return game.component<game::LevelManager>("/GameManager/LevelManager"); }
-    State state() const { return game::GameManager::instance->_gameState; }
-    std::size_t crashSounds() { return game.component<engine::AudioSource>("/GameManager/Sound").oneShotCount(); }
+    static State state() { return game::GameManager::instance->_gameState; }
+    std::size_t crashSounds() {
+        return game.component<engine::AudioSource>("/GameManager/Sound").oneShotCount() - soundsBeforeTheRun;
+    }
 
     GameFixture game;
+    std::size_t soundsBeforeTheRun = 0;
 };
 
 TEST_F(CollisionDispatch, EntryPointsAreTestedBeforeObstacleTags) {
@@ -61,7 +68,8 @@ TEST_F(CollisionDispatch, AnObstacleTriggerCrashesAndBooksTheRunOnce) {
     const auto collision = static_cast<std::size_t>(game.logIndex("Collision"));
     ASSERT_GE(game.log().size(), collision + 4);
     EXPECT_EQ(game.log()[collision - 1], "hit   Obstacle");
-    EXPECT_EQ(game.log()[collision + 1], "6020");
+    // Summed frame by frame in single precision from the end of the countdown.
+    EXPECT_NEAR(std::stof(game.log()[collision + 1]), 6020, 0.01f);
     EXPECT_EQ(game.log()[collision + 2], "1  coins,  req  0");
     EXPECT_EQ(game.log()[collision + 3], "hit   Obstacle");
 }
