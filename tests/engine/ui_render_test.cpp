@@ -184,6 +184,37 @@ TEST_P(UiRenderTest, ButtonsShowFocusPressAndDisabledLooks) {
         << "the pressed face is darker";
 }
 
+// An image shows its colour with its alpha, or a region of its texture tinted by its colour.
+TEST_P(UiRenderTest, ImagesShowTheirTextureRegionAndAlpha) {
+    World& world = engine_->world();
+    world.create("Main Camera").add<Camera>().clearColor = {0, 0, 0, 1};
+    SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
+    // Rows from the top: red, green / blue, white.
+    const auto texture = std::make_shared<Texture>(
+        "quadrants", 2, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    texture->filter = Texture::Filter::Nearest;
+    texture->mipmaps = false;
+    Image& topRight = UiBuilder::image(canvas, "TopRight", {200, 200}, {1, 1, 1, 1});
+    topRight.setTexture(texture);
+    topRight.setUvRect({0.5f, 0.5f, 0.5f, 0.5f});
+    UiBuilder::rectOf(topRight).offset = {-200, 0};
+    Image& tinted = UiBuilder::image(canvas, "Tinted", {200, 200}, {1, 0.5f, 0.5f, 1});
+    tinted.setTexture(texture);
+    tinted.setUvRect({0.5f, 0, 0.5f, 0.5f});  // the white quadrant
+    Image& half = UiBuilder::image(canvas, "Half", {200, 200}, {1, 1, 1, 0.5f});
+    UiBuilder::rectOf(half).offset = {200, 0};
+    engine_->runFrame();
+    const Shot shot = shoot("images");
+
+    const auto middle = [&](const char* name) {
+        const Rect r = rectOf(name);
+        return shot.at(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    EXPECT_TRUE(near(middle("TopRight"), {0, 1, 0, 1}, 4)) << "the top-right quadrant is green";
+    EXPECT_TRUE(near(middle("Tinted"), {1, 0.5f, 0.5f, 1}, 4)) << "white tinted by the colour";
+    EXPECT_TRUE(near(middle("Half"), {0.5f, 0.5f, 0.5f, 1}, 4)) << "half of white over black";
+}
+
 TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
     buildBackdropScene();
     const SettingsScreenFixture screen = SettingsScreenFixture::build(engine_->world());
