@@ -30,8 +30,6 @@ public:
     static float bakeSizeFor(float pixelSize);
     static constexpr std::size_t kMostBakes = 32;
 
-    std::size_t bakeCount() const { return atlases_.size(); }
-
 private:
     struct Bake {
         FontAtlasRef atlas;  // a failed load stays as null

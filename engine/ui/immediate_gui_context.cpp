@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "engine/input/input.h"
@@ -48,14 +49,15 @@ void ImmediateGuiContext::bakeFonts() {
     std::error_code error;
     fontLoaded_ = false;
     if (std::filesystem::is_regular_file(fontFile_, error)) {
+        const std::string file = fontFile_.string();
         ImFontConfig config;
         config.OversampleH = 2;
         config.OversampleV = 1;
-        fontLoaded_ = io.Fonts->AddFontFromFileTTF(fontFile_.string().c_str(), kDefaultTextSize, &config) != nullptr;
+        fontLoaded_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
         for (const int size : wantedSizes_) {
             ImFontConfig sized = config;
             sized.PixelSnapH = true;
-            if (ImFont* font = io.Fonts->AddFontFromFileTTF(fontFile_.string().c_str(), static_cast<float>(size), &sized))
+            if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sized))
                 sizedFonts_.emplace_back(size, font);
         }
     }
@@ -94,9 +96,11 @@ void ImmediateGuiContext::noteWantedSize(int pixelSize) {
 // A size drawn in the last frame without a bake of its own gets one now; sizes no longer drawn
 // are let go with the same rebake.
 void ImmediateGuiContext::bakeWantedSizes() {
-    const bool allBaked = std::all_of(wantedSizes_.begin(), wantedSizes_.end(), [&](int wanted) {
-        return std::any_of(sizedFonts_.begin(), sizedFonts_.end(), [&](const auto& baked) { return baked.first == wanted; });
-    });
+    const auto baked = [&](int wanted) {
+        return std::any_of(sizedFonts_.begin(), sizedFonts_.end(),
+                           [&](const auto& font) { return font.first == wanted; });
+    };
+    const bool allBaked = std::all_of(wantedSizes_.begin(), wantedSizes_.end(), baked);
     if (!allBaked) bakeFonts();
     wantedSizes_.clear();
 }

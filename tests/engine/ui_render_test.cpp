@@ -190,8 +190,9 @@ TEST_P(UiRenderTest, ImagesShowTheirTextureRegionAndAlpha) {
     world.create("Main Camera").add<Camera>().clearColor = {0, 0, 0, 1};
     SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
     // Rows from the top: red, green / blue, white.
-    const auto texture = std::make_shared<Texture>(
-        "quadrants", 2, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    const auto texture = std::make_shared<Texture>("quadrants", 2, 2,
+                                                   std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255,  //
+                                                                             0, 0, 255, 255, 255, 255, 255, 255});
     texture->filter = Texture::Filter::Nearest;
     texture->mipmaps = false;
     Image& topRight = UiBuilder::image(canvas, "TopRight", {200, 200}, {1, 1, 1, 1});
