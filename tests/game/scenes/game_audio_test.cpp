@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/platform/asset_folder.h"
-#include "engine/platform/assets.h"
 #include "game/game_fixture.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_sound_manager.h"
@@ -14,12 +12,10 @@ namespace {
 
 std::string nameOf(const engine::AudioClipRef& clip) { return clip ? clip->name() : "none"; }
 
-// The scenes find their sounds by name in the build's assets, through the clip library.
+// The scenes find their sounds by name in the build's assets, through the clip library (which the
+// fixture provides as the program does).
 TEST(GameAudio, TheScenesTakeTheirSoundsFromTheClipLibrary) {
     GameFixture game;
-    engine::Assets assets(game.engine().log(), engine::AssetFolder::locate());
-    game.engine().provide<engine::ClipLibrary>(assets);
-
     game.engine().loadSceneNow(game::SceneIndex::kMenu);
     EXPECT_EQ(nameOf(game::GameHandler::instance->_ButtonClickSound), "click");
     EXPECT_EQ(nameOf(game::GameHandler::instance->_MusicAudioSource->clip()), "music_menu");
@@ -29,7 +25,6 @@ TEST(GameAudio, TheScenesTakeTheirSoundsFromTheClipLibrary) {
     EXPECT_EQ(nameOf(game::GameHandler::instance->_MusicAudioSource->clip()), "music_run");
     EXPECT_EQ(nameOf(game::GameSoundManager::instance->_CrashSoud), "crash");
     EXPECT_EQ(nameOf(game.component<game::PauseScreen>("PauseScreen")._buttonPressClip), "button_press");
-    game.engine().shutdown();  // while the assets still exist
 }
 
 }  // namespace
