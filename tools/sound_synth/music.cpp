@@ -60,7 +60,7 @@ public:
         out.mix(singing, 1.0f);
         PingPongEcho::add(ringing, out, tempo.seconds(0.75), 0.38f, 5);
         PingPongEcho::add(singing, out, tempo.seconds(1.0), 0.22f, 3);
-        out.master(1.15f, 0.8f);
+        out.master(0.8f, 0.8f);
         return out;
     }
 

@@ -42,13 +42,11 @@ void SampleBuffer::mix(const SampleBuffer& other, float gain) {
 
 void SampleBuffer::master(float drive, float peak) {
     float loudest = 0.0f;
-    for (float& sample : samples_) {
-        sample = std::tanh(sample * drive);
-        loudest = std::max(loudest, std::abs(sample));
-    }
+    for (const float sample : samples_) loudest = std::max(loudest, std::abs(sample));
     if (loudest <= 0.0f) return;
-    const float scale = peak / loudest;
-    for (float& sample : samples_) sample *= scale;
+    // Full scale first, so that the drive alone decides how much the peaks are rounded off.
+    const float scale = peak / std::tanh(drive);
+    for (float& sample : samples_) sample = std::tanh(sample / loudest * drive) * scale;
 }
 
 }  // namespace tools

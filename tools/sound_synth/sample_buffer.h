@@ -24,7 +24,8 @@ public:
     float at(std::int64_t frame, int channel) const;
     // Adds another buffer of the same shape, scaled.
     void mix(const SampleBuffer& other, float gain);
-    // Gently rounds off peaks, then scales so the loudest sample is `peak`.
+    // Scales the loudest sample to `peak`, rounding the peaks off on the way: a drive near 0
+    // leaves the sound clean, 1 rounds it gently, 2 and more make it gritty.
     void master(float drive, float peak);
 
 private:

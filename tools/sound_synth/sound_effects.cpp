@@ -43,7 +43,7 @@ SampleBuffer SoundEffects::click() {
         sound.add(i, 0, static_cast<float>(tick + body + snap));
     }
     softenEnds(sound, 0.0005);
-    sound.master(1.0f, 0.8f);
+    sound.master(0.3f, 0.8f);
     return sound;
 }
 
@@ -58,7 +58,7 @@ SampleBuffer SoundEffects::buttonPress() {
         sound.add(i, 0, static_cast<float>(tone * level));
     }
     softenEnds(sound, 0.004);
-    sound.master(1.2f, 0.85f);
+    sound.master(0.5f, 0.85f);
     return sound;
 }
 
@@ -75,7 +75,7 @@ SampleBuffer SoundEffects::countdown() {
         sound.add(i, 0, static_cast<float>(tone * rise * fall));
     }
     softenEnds(sound, 0.003);
-    sound.master(1.0f, 0.8f);
+    sound.master(0.2f, 0.8f);
     return sound;
 }
 
@@ -103,7 +103,7 @@ SampleBuffer SoundEffects::crash() {
         sound.add(i, 0, static_cast<float>(burst * burstLevel * 1.3 + boom + rattle));
     }
     softenEnds(sound, 0.05);
-    sound.master(1.6f, 0.9f);
+    sound.master(2.0f, 0.9f);
     return sound;
 }
 
