@@ -49,9 +49,7 @@ void Instruments::pad(int note, const NoteTiming& timing) {
         const float pan = voice == 0 ? -0.6f : 0.6f;
         for (std::int64_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / rate;
-            const double phase = kTwoPi * frequency * t;
-            const double tone = std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase) +
-                                0.04 * std::sin(4 * phase);
+            const double tone = padTone_.at(frequency * t);
             const float level = envelope(t, kAttack, timing.length, kRelease) * timing.velocity;
             put(first + i, static_cast<float>(tone) * level * 0.5f, pan);
         }

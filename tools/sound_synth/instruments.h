@@ -3,6 +3,7 @@
 
 #include "tools/sound_synth/noise.h"
 #include "tools/sound_synth/sample_buffer.h"
+#include "tools/sound_synth/wavetable.h"
 
 namespace tools {
 
@@ -40,6 +41,7 @@ private:
 
     SampleBuffer& out_;
     Noise noise_;
+    const Wavetable padTone_{1.0, 0.35, 0.12, 0.04};
 };
 
 }  // namespace tools
