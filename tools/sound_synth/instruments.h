@@ -41,7 +41,7 @@ private:
 
     SampleBuffer& out_;
     Noise noise_;
-    const Wavetable padTone_{1.0, 0.35, 0.12, 0.04};
+    const Wavetable padTone_{std::array{1.0, 0.35, 0.12, 0.04}};
 };
 
 }  // namespace tools

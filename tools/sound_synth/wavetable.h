@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 #include <numbers>
 
 namespace tools {
@@ -11,7 +10,8 @@ namespace tools {
 // interpolation. Long, many-voiced chords would otherwise spend the generator's time in sin().
 class Wavetable {
 public:
-    Wavetable(std::initializer_list<double> harmonics) {
+    template <std::size_t Count>
+    explicit Wavetable(const std::array<double, Count>& harmonics) {
         for (std::size_t i = 0; i < kSize; ++i) {
             const double phase = 2.0 * std::numbers::pi * static_cast<double>(i) / kSize;
             double value = 0;
