@@ -1,4 +1,5 @@
-# The build's assets folder: the tree's assets/ plus what is generated or located at configure time.
+# The build's assets folder: the tree's assets/ plus what is located at configure time and what is
+# generated at build time (the sounds, by tools/).
 # Programs and tests find it beside their own folder (build/<preset>/assets).
 set(GYRO_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 # git keeps no empty folders: a fresh clone may have no assets/ until something is put there.

@@ -48,7 +48,7 @@ void PlayScreens::buildCountDown(engine::SceneObject& canvas) {
     engine::SceneObject& screen = Widgets::screen(canvas, "CountDown", true, false);
     auto& countDown = screen.add<CountDownScreen>();
     countDown._DisplayDuration = 0.6f;
-    countDown._CountDownClip = GameAudio::clip(canvas.world(), "beep");
+    countDown._CountDownClip = GameAudio::clip(canvas.world(), "countdown");
     countDown._OnFinishLoadScreen = "PauseButtonScreen";
     countDown._StepText = Widgets::label(screen, "CountDownText", "", {600, 260}, {0, 60}, 190, UiTheme::kAccent, true);
     Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -120}, UiTheme::kSmallSize,
