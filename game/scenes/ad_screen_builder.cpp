@@ -1,5 +1,7 @@
 #include "game/scenes/ad_screen_builder.h"
 
+#include <tuple>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -28,7 +30,15 @@ void AdScreenBuilder::build(engine::World& world, LocalAdsSdk& ads) {
     screen._Picture = picture;
     engine::Button& open = picture.object().add<engine::Button>();
     open.onClick.add([self] { self->PictureClick(); });
-    // A soft band across the picture carries the title.
+    // Light discs give the picture some depth; a soft band across it carries the title.
+    // Every disc lies wholly inside the picture.
+    for (const auto& [name, size, at] : {std::tuple{"AdDiscLarge", 240.0f, engine::Vec2{250, 40}},
+                                         std::tuple{"AdDiscSmall", 120.0f, engine::Vec2{-280, -110}},
+                                         std::tuple{"AdDiscTiny", 70.0f, engine::Vec2{-200, 120}}}) {
+        engine::Image& disc = UiBuilder::image(picture.object(), name, {size, size}, {1, 1, 1, 0.14f}, size * 0.5f);
+        disc.catchesPointer = false;
+        UiBuilder::rectOf(disc).offset = at;
+    }
     engine::Image& band = UiBuilder::image(picture.object(), "AdBand", {760, 150}, {0, 0, 0, 0.28f});
     band.catchesPointer = false;
     UiBuilder::rectOf(band).offset = {0, -40};

@@ -51,7 +51,7 @@ void PlayScreens::buildCountDown(engine::SceneObject& canvas) {
     countDown._CountDownClip = GameAudio::clip(canvas.world(), "countdown");
     countDown._OnFinishLoadScreen = "PauseButtonScreen";
     countDown._StepText = Widgets::label(screen, "CountDownText", "", {600, 260}, {0, 60}, 190, UiTheme::kAccent, true);
-    Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -120}, UiTheme::kSmallSize,
+    Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -290}, UiTheme::kSmallSize,
                    UiTheme::kText, true);
 }
 
@@ -119,15 +119,15 @@ engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas) {
     auto& gameOver = screen.add<GameOverScreen>();
     gameOver._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
     const engine::Ref<GameOverScreen> self = gameOver;
-    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 540});
+    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 490});
     Widgets::title(card, "GameOverTitle", "GAME OVER");
-    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 126}, {0, 88});
+    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 126}, {0, 62});
     gameOver._TotalCoins->setColor(UiTheme::kAccent);
-    Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -46},
+    Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -64},
                     Widgets::withClick([self] { self->Restart(); }));
-    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -160}, [self] { self->Home(); },
+    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -170}, [self] { self->Home(); },
                     Widgets::Style::Secondary);
-    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -160},
+    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -170},
                     Widgets::withClick([self] { self->Settings(); }), Widgets::Style::Secondary);
     return screen;
 }

@@ -35,7 +35,7 @@ void FullScreenAdScreen::present(std::shared_ptr<AdPresentation> presentation) {
     mfShownAt = engine().time().time();
     const AdCreative& creative = mPresentation->creative();
     const engine::Color colour{creative.colour[0], creative.colour[1], creative.colour[2], 1};
-    _Backdrop->setColor({colour.x * 0.25f, colour.y * 0.25f, colour.z * 0.25f, 0.97f});
+    _Backdrop->setColor({colour.x * 0.22f, colour.y * 0.22f, colour.z * 0.22f, 1});
     _Picture->setColor(colour);
     _Title->setText(creative.title);
     _Kind->setText(mPresentation->format() == AdFormat::Rewarded ? "REWARDED VIDEO" : "ADVERTISEMENT");
