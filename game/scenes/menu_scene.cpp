@@ -29,6 +29,10 @@ namespace game {
 using engine::UiBuilder;
 using engine::UiTheme;
 
+namespace {
+constexpr engine::Vec2 kCornerSize{196, 60};
+}  // namespace
+
 void MenuScene::build(engine::World& world) {
     // It starts before the main menu, whose start writes "FirstInstall": a fresh install's first
     // menu shows no advertisement.
@@ -57,7 +61,7 @@ MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManage
     menu._BestKeys = {"Un_Easy_Best", "Un_Medium_Best", "Un_Hard_Best"};
     menu._LastPlayKeys = {"Un_Easy_Last", "Un_Medium_Last", "Un_Hard_Last"};
 
-    engine::Label& title = ScreenWidgets::label(screen, "Title", "GYRO RUN", {900, 120}, {0, 0}, 100,
+    engine::Label& title = ScreenWidgets::label(screen, "Title", "GYRO RUN", {900, 120}, {0, 0}, 88,
                                                 UiTheme::kAccent, true);
     UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36});
     engine::Label& tagline = ScreenWidgets::label(screen, "Tagline", "ROLL AROUND THE TRACK  -  MISS EVERY BLOCK",
@@ -70,9 +74,11 @@ MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManage
                                                      manager->PlayButtonClick();
                                                  });
     ScreenWidgets::captionOf(play).fontSize = 44;
-    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", {220, 66}, {0, 0}, [] {},
+    // The corner pieces stay clear of the title even on a 4:3 screen.
+    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, [] {},
                                                      ScreenWidgets::Style::Secondary);
-    UiBuilder::rectOf(settings).pin({1, 1}, {220, 66}, {-28, -28});
+    UiBuilder::rectOf(settings).pin({1, 1}, kCornerSize, {-28, -28});
+    ScreenWidgets::captionOf(settings).fontSize = UiTheme::kSmallSize + 2;
     buildGiftBadges(screen, menu);
     return menu;
 }
@@ -97,9 +103,9 @@ void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu)
 // The gift badge, or once the gift mission is stored as done, the completed one in its place.
 void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu) {
     const auto badge = [&](const char* name, const char* text, engine::Color colour, bool active) {
-        engine::Image& face = UiBuilder::image(screen, name, {220, 66}, colour, 33);
-        UiBuilder::rectOf(face).pin({0, 1}, {220, 66}, {28, -28});
-        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, {220, 66}, {0, 0}, UiTheme::kSmallSize,
+        engine::Image& face = UiBuilder::image(screen, name, kCornerSize, colour, kCornerSize.y * 0.5f);
+        UiBuilder::rectOf(face).pin({0, 1}, kCornerSize, {28, -28});
+        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, kCornerSize, {0, 0}, UiTheme::kSmallSize,
                              UiTheme::kTextOnAccent, true);
         face.object().setActive(active);
         return engine::Ref<engine::SceneObject>(face.object());
@@ -142,8 +148,8 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
 void MenuScene::buildMenuCamera(engine::World& world, engine::SceneObject& levelObject) {
     engine::SceneObject& cameraObject = world.create("Menu Camera");
     cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, TrackLayout::kRadius + 3.5f, 10});
-    cameraObject.transform().setEulerAngles({12, 0, 0});
+    cameraObject.transform().setPosition({0, TrackLayout::kRadius + 4.5f, 10});
+    cameraObject.transform().setEulerAngles({14, 0, 0});
     auto& camera = cameraObject.add<engine::Camera>();
     camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     auto& body = cameraObject.add<engine::RigidBody>();
