@@ -1,5 +1,6 @@
 #include "game/scenes/play_screens.h"
 
+#include "engine/ui/back_action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -59,6 +60,7 @@ void PlayScreens::buildPauseButton(engine::SceneObject& canvas, GameManager& man
     engine::SceneObject& screen = Widgets::screen(canvas, "PauseButtonScreen", false, false);
     auto& pauseButtonScreen = screen.add<PauseButtonScreen>();
     pauseButtonScreen._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    screen.add<engine::BackAction>().onBack.add(&PauseButtonScreen::pauseIfRunning);
     engine::Button& button = Widgets::button(screen, "PauseButton", "II", {88, 88}, {0, 0},
                                              [managerRef = engine::Ref<GameManager>(manager)] { managerRef->Pause(); },
                                              Widgets::Style::Round);
@@ -72,7 +74,9 @@ engine::SceneObject& PlayScreens::buildPause(engine::SceneObject& canvas) {
     pause->_buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
     engine::SceneObject& card = Widgets::card(screen, "PauseCard", {540, 480});
     Widgets::title(card, "PauseTitle", "PAUSED");
-    Widgets::button(card, "ResumeButton", "RESUME", {380, 84}, {0, 50}, Widgets::withClick([pause] { pause->Resume(); }));
+    const auto resume = Widgets::withClick([pause] { pause->Resume(); });
+    Widgets::button(card, "ResumeButton", "RESUME", {380, 84}, {0, 50}, resume);
+    screen.add<engine::BackAction>().onBack.add(resume);
     Widgets::button(card, "RestartButton", "RESTART", {380, 74}, {0, -54}, [pause] { pause->Restart(); },
                     Widgets::Style::Secondary);
     Widgets::button(card, "HomeButton", "HOME", {380, 74}, {0, -148}, Widgets::withClick([pause] { pause->Home(); }),
@@ -109,8 +113,9 @@ engine::SceneObject& PlayScreens::buildNoAdPopUp(engine::SceneObject& screen) {
                                          {480, 90}, {0, 10}, UiTheme::kSmallSize + 2, UiTheme::kText);
     text.wrap = true;
     const engine::Ref<engine::SceneObject> self = popUp;
-    Widgets::button(card, "NoAdOkButton", "OK", {220, 70}, {0, -100},
-                    Widgets::withClick([self] { self->setActive(false); }));
+    const auto close = Widgets::withClick([self] { self->setActive(false); });
+    Widgets::button(card, "NoAdOkButton", "OK", {220, 70}, {0, -100}, close);
+    popUp.add<engine::BackAction>().onBack.add(close);
     return popUp;
 }
 

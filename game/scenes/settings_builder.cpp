@@ -1,6 +1,7 @@
 #include "game/scenes/settings_builder.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/back_action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -48,12 +49,14 @@ SettingsScreen& SettingsBuilder::build(engine::SceneObject& canvas, const std::v
     const float footY = -kCard.y * 0.5f + 64;
     Widgets::button(card, "PrivacyButton", "PRIVACY", {width, 72}, {x(0), footY},
                     Widgets::withClick([self] { self->PrivacyPolicyButton(); }), Widgets::Style::Secondary);
+    // The last exit is the way back; the screen's back action takes it too.
     for (std::size_t i = 0; i < exits.size(); ++i) {
         const Exit& exit = exits[i];
         const bool last = i + 1 == exits.size();
-        Widgets::button(card, exit.name, exit.caption, {width, 72}, {x(i + 1), footY},
-                        Widgets::withClick([self, onClick = exit.onClick] { onClick(*self); }),
+        const auto leave = Widgets::withClick([self, onClick = exit.onClick] { onClick(*self); });
+        Widgets::button(card, exit.name, exit.caption, {width, 72}, {x(i + 1), footY}, leave,
                         last ? Widgets::Style::Primary : Widgets::Style::Secondary);
+        if (last) screen.add<engine::BackAction>().onBack.add(leave);
     }
     return settings;
 }

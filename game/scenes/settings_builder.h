@@ -18,7 +18,8 @@ public:
         std::function<void(SettingsScreen&)> onClick;
     };
 
-    // Builds the screen, inactive, under the canvas; the exits sit in a row under the settings.
+    // Builds the screen, inactive, under the canvas; the exits sit in a row under the settings, the
+    // last of them the way back.
     static SettingsScreen& build(engine::SceneObject& canvas, const std::vector<Exit>& exits);
 
 private:

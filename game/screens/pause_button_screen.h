@@ -5,18 +5,18 @@
 namespace game {
 
 // The HUD's pause button screen. Besides the button (bound to the game state manager's pause), a
-// run also pauses the way the button does when the window loses focus or is minimised, and on
-// Escape or the controller's back button: what a player expects of a game on a phone or desktop.
+// run also pauses the way the button does when the window loses focus or is minimised, and on the
+// back action of the screen (Escape, the phone's back key, a controller's B): what a player
+// expects of a game on a phone or desktop.
 class PauseButtonScreen : public engine::Component {
 public:
     engine::AudioClipRef _buttonPressClip;
 
-protected:
-    void update() override;
-    void applicationPaused(bool paused) override;
+    // Pauses the run as the pause button does, when there is a run under way to pause.
+    static void pauseIfRunning();
 
-private:
-    static void pauseARunningGame();
+protected:
+    void applicationPaused(bool paused) override;
 };
 
 }  // namespace game

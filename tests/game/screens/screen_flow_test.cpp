@@ -164,6 +164,37 @@ TEST_F(ScreenFlowTest, PauseHoldsTheRunUntilResumeAndRestartFromPauseClicksAtHal
     EXPECT_EQ(game.state(), State::NOT_STARTED) << "a fresh run, with its countdown";
 }
 
+// The back action (Escape here; the phone's back key and a controller's B alike) pauses a run and
+// resumes it; losing focus pauses it the same way, and a run over is left alone.
+TEST_F(ScreenFlowTest, BackPausesAndResumesAndLosingFocusPausesARun) {
+    game.startARun();
+    const auto press = [this](const char* key) {
+        game.input().beginFrame();
+        game.input().setKey(key, true);
+        game.frames(1);
+        game.input().beginFrame();
+        game.input().setKey(key, false);
+    };
+    press("Escape");
+    EXPECT_EQ(game.state(), State::PAUSED);
+    EXPECT_TRUE(active("PauseScreen"));
+    press("Escape");
+    EXPECT_EQ(game.state(), State::RUNNING);
+    EXPECT_FALSE(active("PauseScreen"));
+
+    game.engine().setApplicationPaused(true);
+    EXPECT_EQ(game.state(), State::PAUSED);
+    EXPECT_TRUE(active("PauseScreen"));
+    game.engine().setApplicationPaused(false);
+    EXPECT_EQ(game.state(), State::PAUSED) << "the player resumes, not the window";
+    game.click("ResumeButton");
+
+    game.crash();
+    game.engine().setApplicationPaused(true);
+    EXPECT_EQ(game.state(), State::GAMEOVER);
+    EXPECT_FALSE(active("PauseScreen"));
+}
+
 // Each game over counts one session, also when the player visits the settings from it and comes
 // back; home then shows the short splash.
 TEST_F(ScreenFlowTest, EachGameOverCountsOneSessionAndHomeShowsTheShortSplash) {
