@@ -101,6 +101,10 @@ void LocalAdsSdk::beginFrame(engine::Engine&) {
     if (showing_ && !showing_->presentation && time >= showing_->endsAt) endShowing(!settings_.closeBeforeReward);
 }
 
+// What the SDK's thread delivers in a frame reaches the game at the start of the next one, however
+// busy the machine is: a run with a fixed frame time writes the same log every time.
+void LocalAdsSdk::endFrame(engine::Engine&) { thread_.waitUntilIdle(); }
+
 AdCreative LocalAdsSdk::nextCreative(AdFormat format) {
     if (settings_.creatives.empty())
         return AdCreative{format == AdFormat::Rewarded ? "Rewarded advertisement" : "Advertisement"};

@@ -49,6 +49,7 @@ public:
     void show(const std::shared_ptr<LocalFullScreenAd>& ad, FullScreenAd::RewardHandler onReward);
 
     void beginFrame(engine::Engine& engine) override;
+    void endFrame(engine::Engine& engine) override;
 
 private:
     struct PendingLoad {

@@ -22,6 +22,11 @@ bool SdkThread::idle() const {
     return steps_.empty() && !running_;
 }
 
+void SdkThread::waitUntilIdle() const {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return steps_.empty() && !running_; });
+}
+
 void SdkThread::run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !steps_.empty(); })) {
@@ -32,6 +37,7 @@ void SdkThread::run(std::stop_token stop) {
         step();
         lock.lock();
         running_ = false;
+        if (steps_.empty()) idle_.notify_all();
     }
 }
 

@@ -19,12 +19,15 @@ public:
     void post(std::function<void()> step);
     // True when nothing is queued or running.
     bool idle() const;
+    // Blocks until every step posted so far has run.
+    void waitUntilIdle() const;
 
 private:
     void run(std::stop_token stop);
 
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
+    mutable std::condition_variable_any idle_;
     std::deque<std::function<void()>> steps_;
     bool running_ = false;
     std::jthread thread_;  // last: it starts once the members above exist
