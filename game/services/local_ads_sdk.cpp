@@ -17,9 +17,12 @@ void LocalAdsSdk::setRequestConfiguration(const AdRequestConfiguration& configur
     requestConfiguration_ = configuration;
 }
 
+// Like every completion, it goes to the SDK's thread from the next frame's start, never from a
+// scene being built before the first frame: what the game hears and when depends on frames only.
 void LocalAdsSdk::initialize(std::function<void()> onComplete) {
     initialized_ = true;
-    if (onComplete) thread_.post(std::move(onComplete));
+    if (!onComplete) return;
+    pending_.push_back({now(), [this, onComplete = std::move(onComplete)] { thread_.post(onComplete); }});
 }
 
 void LocalAdsSdk::load(AdFormat format, const std::string& adUnitId, const AdRequest& /*request*/,
@@ -39,7 +42,7 @@ void LocalAdsSdk::load(AdFormat format, const std::string& adUnitId, const AdReq
             if (onLoaded) onLoaded(ad, error);
         });
     };
-    pendingLoads_.push_back({now() + settings_.loadLatencySeconds, std::move(complete)});
+    pending_.push_back({now() + settings_.loadLatencySeconds, std::move(complete)});
 }
 
 void LocalAdsSdk::runOnMainThread(std::function<void()> step) { engine_.mainThread().post(std::move(step)); }
@@ -91,13 +94,13 @@ void LocalAdsSdk::endShowing(bool watchedToEnd) {
 void LocalAdsSdk::beginFrame(engine::Engine&) {
     const float time = now();
     // Completions may request new loads; those wait for a later frame.
-    std::vector<PendingLoad> due;
-    std::erase_if(pendingLoads_, [&](PendingLoad& load) {
+    std::vector<Pending> due;
+    std::erase_if(pending_, [&](Pending& load) {
         if (load.dueAt > time) return false;
         due.push_back(std::move(load));
         return true;
     });
-    for (PendingLoad& load : due) load.complete();
+    for (Pending& load : due) load.complete();
     if (showing_ && !showing_->presentation && time >= showing_->endsAt) endShowing(!settings_.closeBeforeReward);
 }
 

@@ -43,7 +43,7 @@ public:
     bool showing() const { return showing_.has_value(); }
     const AdRequestConfiguration& requestConfiguration() const { return requestConfiguration_; }
     // True when no load is pending and the SDK's thread has nothing left to deliver.
-    bool quiet() const { return pendingLoads_.empty() && thread_.idle(); }
+    bool quiet() const { return pending_.empty() && thread_.idle(); }
 
     // Called by LocalFullScreenAd::show on the main thread.
     void show(const std::shared_ptr<LocalFullScreenAd>& ad, FullScreenAd::RewardHandler onReward);
@@ -52,7 +52,8 @@ public:
     void endFrame(engine::Engine& engine) override;
 
 private:
-    struct PendingLoad {
+    // A completion waiting for its time (the load latency; at once for the start-up).
+    struct Pending {
         float dueAt;
         std::function<void()> complete;
     };
@@ -76,7 +77,7 @@ private:
     bool pausesOnBackground_ = false;
     bool initialized_ = false;
     std::size_t creativeIndex_ = 0;
-    std::vector<PendingLoad> pendingLoads_;
+    std::vector<Pending> pending_;
     std::optional<Showing> showing_;
     AdPresenter* presenter_ = nullptr;
     SdkThread thread_;  // last: stopped before anything it may call goes
