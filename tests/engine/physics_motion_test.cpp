@@ -189,6 +189,22 @@ TEST(PhysicsBody, MovingTheTransformByCodeMovesTheBody) {
     EXPECT_NEAR(flyer.transform().position().z, 2.0f, 1e-4f);
 }
 
+TEST(PhysicsBody, MovingAParentByCodeCarriesTheBodyAlong) {
+    PhysicsFixture fixture;
+    SceneObject& carrier = fixture.world().create("Carrier");
+    SceneObject& object = fixture.world().create("Body", &carrier);
+    object.add<BoxCollider>();
+    RigidBody& flyer = object.add<RigidBody>();
+    flyer.setUseGravity(false);
+    flyer.setVelocity({0, 0, 10});
+    fixture.frames(10);
+    carrier.transform().setPosition({0, 3, 0});
+    fixture.frames(10);
+    EXPECT_NEAR(flyer.transform().position().y, 3.0f, 1e-5f);
+    EXPECT_NEAR(flyer.transform().position().z, 4.0f, 1e-4f) << "twenty steps of 0.2, undisturbed by the carry";
+    EXPECT_NEAR(flyer.transform().localPosition().y, 0.0f, 1e-5f);
+}
+
 TEST(PhysicsBody, SameInputsGiveTheSameRun) {
     auto run = [] {
         PhysicsFixture fixture(1 / 60.0f);
