@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,13 +31,20 @@ struct Headless {
     }
 };
 
+// One frame, waited for until the GL has drawn it. Headless, the swap of the offscreen surface
+// presents nothing and so waits for nothing; a display's swap would wait for the picture.
+void frameDrawn(engine::Engine& engine) {
+    engine.runFrame();
+    glFinish();
+}
+
 // Seconds per frame of a world that holds one clearing camera and nothing else.
 double bareFrameSeconds(Headless& headless, int frames) {
     engine::SceneObject& object = headless.engine->world().create("Bare Camera");
     object.add<engine::Camera>();
-    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
+    for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) headless.engine->runFrame();
+    for (int i = 0; i < frames; ++i) frameDrawn(*headless.engine);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     object.destroy();
     headless.engine->runFrame();
@@ -50,13 +58,13 @@ void PlaySceneFrame(benchmark::State& state) {
         state.SkipWithError("no OpenGL ES 3 context");
         return;
     }
-    const double bare = bareFrameSeconds(headless, 60);
+    const double bare = bareFrameSeconds(headless, 120);
     RenderPlayScene::build(*headless.engine);
-    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
+    for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
     const auto begin = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        headless.engine->runFrame();
+        frameDrawn(*headless.engine);
         ++frames;
     }
     const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
