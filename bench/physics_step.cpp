@@ -3,8 +3,11 @@
 // exactly one step (with its contact delivery); the frame's own cost is in both figures.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/core.h"
@@ -12,6 +15,19 @@
 #include "engine/physics/physics_module.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation through new in this program is counted, to show whether a steady step allocates.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -108,6 +124,7 @@ void PlaySceneStep(benchmark::State& state) {
     PhysicsScene scene;
     scene.buildPlayScene();
     scene.secondsPerFrame(50);  // everything joined the world and settled
+    const long allocatedBefore = allocations.load();
     const auto begin = std::chrono::steady_clock::now();
     std::int64_t steps = 0;
     for (auto _ : state) {
@@ -115,6 +132,8 @@ void PlaySceneStep(benchmark::State& state) {
         ++steps;
     }
     const double perStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / steps;
+    state.counters["allocations_per_step"] =
+        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(steps);
     state.counters["colliders"] = static_cast<double>(scene.physics->physics().colliderCount());
     state.counters["step_us"] = perStep * 1e6;
     state.counters["empty_step_us"] = empty * 1e6;
