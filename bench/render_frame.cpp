@@ -1,14 +1,30 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "bench/render_play_scene.h"
 #include "engine/render/render_setup.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation through new in this program is counted, to show whether a steady frame allocates.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -61,6 +77,7 @@ void PlaySceneFrame(benchmark::State& state) {
     const double bare = bareFrameSeconds(headless, 120);
     RenderPlayScene::build(*headless.engine);
     for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
+    const long allocatedBefore = allocations.load();
     const auto begin = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -68,6 +85,8 @@ void PlaySceneFrame(benchmark::State& state) {
         ++frames;
     }
     const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(frames);
     const auto& stats = headless.render->renderer().stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
