@@ -1,5 +1,5 @@
 // What one physics step costs with the colliders of the play scene, against a step of an empty
-// physics world measured in the same run. Every frame advances 0.02 s, so every frame runs
+// physics world measured in turns with it. Every frame advances 0.02 s, so every frame runs
 // exactly one step (with its contact delivery); the frame's own cost is in both figures.
 #include <benchmark/benchmark.h>
 
@@ -105,39 +105,39 @@ struct PhysicsScene {
         player = &ship.add<ContactCount>();
     }
 
-    double secondsPerFrame(int frames) {
-        const auto begin = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) engine.runFrame();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
-    }
 };
 
-// Seconds per frame (one step each) of a physics world that holds nothing.
-double emptyStepSeconds() {
-    PhysicsScene empty;
-    empty.secondsPerFrame(50);
-    return empty.secondsPerFrame(2000);
+// Seconds one frame (one step) takes.
+double timedFrame(engine::Engine& engine) {
+    const auto begin = std::chrono::steady_clock::now();
+    engine.runFrame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// Each iteration runs a frame of the play scene's physics and then one of an empty physics
+// world, so that both see the same machine load.
 void PlaySceneStep(benchmark::State& state) {
-    const double empty = emptyStepSeconds();
+    PhysicsScene empty;
     PhysicsScene scene;
     scene.buildPlayScene();
-    scene.secondsPerFrame(50);  // everything joined the world and settled
+    for (int i = 0; i < 50; ++i) {  // everything joined the world and settled
+        scene.engine.runFrame();
+        empty.engine.runFrame();
+    }
     const long allocatedBefore = allocations.load();
-    const auto begin = std::chrono::steady_clock::now();
+    double sceneSeconds = 0, emptySeconds = 0;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        scene.engine.runFrame();
+        sceneSeconds += timedFrame(scene.engine);
+        emptySeconds += timedFrame(empty.engine);
         ++steps;
     }
-    const double perStep = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / steps;
     state.counters["allocations_per_step"] =
-        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(steps);
+        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(2 * steps);
     state.counters["colliders"] = static_cast<double>(scene.physics->physics().colliderCount());
-    state.counters["step_us"] = perStep * 1e6;
-    state.counters["empty_step_us"] = empty * 1e6;
-    state.counters["ratio_to_empty"] = perStep / empty;
+    state.counters["step_us"] = sceneSeconds / steps * 1e6;
+    state.counters["empty_step_us"] = emptySeconds / steps * 1e6;
+    state.counters["ratio_to_empty"] = sceneSeconds / emptySeconds;
     state.counters["player_contacts"] = scene.player->contacts;
 }
 BENCHMARK(PlaySceneStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);
