@@ -89,6 +89,8 @@ TEST_F(RenderBend, OffsetMovesTheFarEndSidewaysAndKeepsTheNearEnd) {
     }
     material_->setVector("_QOffset", {0, 10, 0, 0});
     EXPECT_GT(farRow(frame()), far + 10) << "a positive y lifts the far end";
+    material_->setVector("_QOffset", {0, -10, 0, 0});
+    EXPECT_LT(farRow(frame()), far - 5) << "a negative y lowers it";
 }
 
 TEST_F(RenderBend, AMaterialWithoutTheOffsetIsNotBentByAnothersValue) {
