@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "engine/physics/collider.h"
@@ -104,7 +105,6 @@ struct PhysicsScene {
         ship.add<Flight>();
         player = &ship.add<ContactCount>();
     }
-
 };
 
 // Seconds one frame (one step) takes.
