@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tests/engine/physics_fixture.h"
@@ -54,12 +55,14 @@ private:
 };
 
 TEST(PhysicsInterpolation, ConstantVelocityIsDrawnSmoothlyAtSixtyFramesPerSecond) {
+    // Declared first: the engine's shutdown, when the fixture goes, still calls every module.
+    std::unique_ptr<DrawnPositions> probe;
     PhysicsFixture fixture(1 / 60.0f);
     RigidBody& flyer = body(fixture.world(), "Player");
     flyer.setUseGravity(false);
     flyer.object().add<SteadyFlight>();
-    DrawnPositions probe(flyer.transform());
-    fixture.engine().addModule(probe);
+    probe = std::make_unique<DrawnPositions>(flyer.transform());
+    fixture.engine().addModule(*probe);
 
     std::vector<float> read;  // between frames, where code reads it
     for (int frame = 0; frame < 60; ++frame) {
@@ -67,8 +70,8 @@ TEST(PhysicsInterpolation, ConstantVelocityIsDrawnSmoothlyAtSixtyFramesPerSecond
         read.push_back(flyer.transform().position().z);
     }
     // Five frames in six run a step of 0.2, one runs none; drawn, every frame moves by 1/6.
-    for (std::size_t i = 5; i < probe.drawn.size(); ++i)
-        EXPECT_NEAR(probe.drawn[i] - probe.drawn[i - 1], 10 / 60.0f, 1e-4f) << "frame " << i + 1;
+    for (std::size_t i = 5; i < probe->drawn.size(); ++i)
+        EXPECT_NEAR(probe->drawn[i] - probe->drawn[i - 1], 10 / 60.0f, 1e-4f) << "frame " << i + 1;
     for (const float z : read) EXPECT_NEAR(std::remainder(z, 0.2f), 0.0f, 1e-4f);
 }
 
