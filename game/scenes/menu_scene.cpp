@@ -144,19 +144,21 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 
-// The camera flies along the top of the track; its trigger leapfrogs the segments.
+// The camera rig flies level along the top of the track (it moves along its own forward, so it must
+// not be pitched); the camera on it looks down the track. The rig's trigger leapfrogs the segments.
 void MenuScene::buildMenuCamera(engine::World& world, engine::SceneObject& levelObject) {
     engine::SceneObject& cameraObject = world.create("Menu Camera");
-    cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition({0, TrackLayout::kRadius + 4.5f, 10});
-    cameraObject.transform().setEulerAngles({14, 0, 0});
-    auto& camera = cameraObject.add<engine::Camera>();
-    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     auto& body = cameraObject.add<engine::RigidBody>();
     body.setUseGravity(false);
     body.setConstraints(engine::FreezeRotation);
     cameraObject.add<engine::SphereCollider>(1.0f).setTrigger(true);
     cameraObject.add<GUICameraMovement>()._Speed = TrackLayout::kMenuCameraSpeed;
+
+    engine::SceneObject& view = world.create("Menu Camera View", &cameraObject);
+    view.setTag("MainCamera");
+    view.transform().setLocalEulerAngles({14, 0, 0});
+    view.add<engine::Camera>().cullingMask = ~(1u << TrackLayout::kHudLayer);
 
     auto& collisions = cameraObject.add<CollisionManager>();
     collisions._GameState = CollisionManager::eGameState::GUiScene;
