@@ -23,6 +23,8 @@
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
 #include "game/services/ads_call.h"
+#include "game/services/services_runtime.h"
+#include "game/services/share.h"
 
 namespace game {
 
@@ -80,7 +82,27 @@ MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManage
     UiBuilder::rectOf(settings).pin({1, 1}, kCornerSize, {-28, -28});
     ScreenWidgets::captionOf(settings).fontSize = UiTheme::kSmallSize + 2;
     buildGiftBadges(screen, menu);
+    buildShareAndRate(screen);
     return menu;
+}
+
+// Sharing the game and rating it need the services' configuration; without it there are no buttons.
+void MenuScene::buildShareAndRate(engine::SceneObject& screen) {
+    auto* services = screen.world().engine().findService<ServicesRuntime>();
+    if (!services) return;
+    auto& sharing = screen.add<share>();
+    sharing.apiData = &services->apiData();
+    const engine::Ref<share> self = sharing;
+    const auto corner = [&](const char* name, const char* caption, engine::Vec2 anchor, engine::Vec2 offset,
+                            std::function<void()> onClick) {
+        engine::Button& button = ScreenWidgets::button(screen, name, caption, kCornerSize, {0, 0},
+                                                       ScreenWidgets::withClick(std::move(onClick)),
+                                                       ScreenWidgets::Style::Secondary);
+        UiBuilder::rectOf(button).pin(anchor, kCornerSize, offset);
+        ScreenWidgets::captionOf(button).fontSize = UiTheme::kSmallSize + 2;
+    };
+    corner("ShareButton", "SHARE", {0, 0}, {28, 28}, [self] { self->OnAndroidTextSharingClick(); });
+    corner("RateButton", "RATE US", {1, 0}, {-28, 28}, [self] { self->RateUs(); });
 }
 
 void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu) {

@@ -16,6 +16,7 @@ private:
     static MainMenuScreen& buildMainMenu(engine::SceneObject& canvas, GameManager& gameManager);
     static void buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu);
     static void buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu);
+    static void buildShareAndRate(engine::SceneObject& screen);
     static void buildSettings(engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);

@@ -99,10 +99,21 @@ TEST_F(ScreenFlowTest, SettingsFromTheMenuStoreEveryChangeAndASensitivityOfZeroS
     EXPECT_TRUE(engine::Math::approximately(player.transform().up(), heading));
 }
 
-TEST(ScreenFlowWithServicesTest, ThePrivacyButtonOpensThePrivacyPage) {
+TEST(ScreenFlowWithServicesTest, TheMenuSharesRatesAndOpensThePrivacyPage) {
     ScreenFlowFixture withServices(true);
     withServices.engine().loadSceneNow(game::SceneIndex::kMenu);
     withServices.frames(1);
+    withServices.click("ShareButton");
+    withServices.frames(1);
+    const std::string text = withServices.services().apiData().shareURL;
+    // Without a window the clipboard may refuse; either way the line names the shared text.
+    EXPECT_TRUE(std::ranges::any_of(withServices.log(), [&](const std::string& line) {
+        return line.starts_with("[engine] Share Via: ") && line.ends_with(": " + text);
+    }));
+    withServices.click("RateButton");
+    EXPECT_TRUE(withServices.logged("[engine] a headless run opens no browser: " +
+                                    withServices.services().config().storeListing.detailsPage()));
+
     withServices.click("SettingsButton");
     withServices.click("PrivacyButton");
     const std::string page = withServices.services().config().privacyPolicyUrl;
