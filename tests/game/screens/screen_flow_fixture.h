@@ -1,8 +1,6 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "engine/platform/asset_folder.h"
 #include "engine/ui/ui_module.h"
@@ -46,13 +44,11 @@ public:
     bool shown(std::string_view nameOrPath) { return world().find(nameOrPath) != nullptr; }
     static game::GameManager::eGameState state() { return game::GameManager::instance->_gameState; }
 
-    // Runs frames until the condition holds (false after `limit` frames). Work that comes back from
-    // the ads SDK's thread may need a moment of real time as well.
+    // Runs frames until the condition holds (false after `limit` frames).
     bool runUntil(const std::function<bool()>& condition, int limit = 1500) {
         for (int frame = 0; frame < limit; ++frame) {
             if (condition()) return true;
             frames(1);
-            if (services_ && !services_->ads().quiet()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return condition();
     }
