@@ -1,11 +1,15 @@
 #include "game/scenes/game_audio.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_library.h"
 #include "game/managers/game_handler.h"
 
 namespace game {
 
-engine::AudioClipRef GameAudio::clip(engine::World& /*world*/, const std::string& /*name*/) { return nullptr; }
+engine::AudioClipRef GameAudio::clip(engine::World& world, const std::string& name) {
+    engine::ClipLibrary* library = world.engine().findService<engine::ClipLibrary>();
+    return library ? library->clipNamed(name) : nullptr;
+}
 
 void GameAudio::addHandler(engine::World& world, engine::SceneObject& owner, const std::string& music) {
     engine::SceneObject& soundObject = world.create("Sound", &owner);
