@@ -94,15 +94,26 @@ void Autopilot::planSurvival() {
     }
 }
 
-// Holds still when that is as good as steering; otherwise keeps the way it was already turning.
+// Turns as soon as the way straight ahead is blocked, so the whole planning horizon is slack for
+// the frame of latency and the physics step; keeps turning the way it was while that stays best,
+// since letting go and pressing again would halve the roll rate the plan counts on.
 Autopilot::Steer Autopilot::chooseSteer(int currentBin) const {
+    if (!blockedAhead(currentBin)) return Steer::None;
     const int still = mSurvival[cell(1, currentBin)];
     const int left = mSurvival[cell(1, currentBin + kBinsPerSlice)];
     const int right = mSurvival[cell(1, currentBin - kBinsPerSlice)];
     const int best = std::max({still, left, right});
-    if (still == best) return Steer::None;
-    if (left == best && right == best) return mLastSteer == Steer::Right ? Steer::Right : Steer::Left;
-    return left == best ? Steer::Left : Steer::Right;
+    if (mLastSteer == Steer::Left && left == best) return Steer::Left;
+    if (mLastSteer == Steer::Right && right == best) return Steer::Right;
+    if (left == best) return Steer::Left;
+    if (right == best) return Steer::Right;
+    return Steer::None;
+}
+
+bool Autopilot::blockedAhead(int bin) const {
+    for (int slice = 1; slice <= kSlices; ++slice)
+        if (mBlocked[cell(slice, bin)]) return true;
+    return false;
 }
 
 void Autopilot::press(Steer steer) {

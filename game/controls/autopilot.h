@@ -35,6 +35,7 @@ private:
     void markObstacle(const engine::SceneObject& obstacle, float sliceSeconds);
     void planSurvival();
     Steer chooseSteer(int currentBin) const;
+    bool blockedAhead(int bin) const;
     void press(Steer steer);
     float rollDegrees() const;
     static int wrap(int bin) { return ((bin % kBins) + kBins) % kBins; }
