@@ -36,8 +36,9 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     shape.radius = TrackLayout::kRadius;
     shape.length = TrackLayout::kSegmentLength;
     shape.inside = false;
-    shape.stripe = {0.78f, 0.82f, 0.9f, 1};
-    shape.otherStripe = {0.42f, 0.48f, 0.62f, 1};
+    // Cool, mid-dark stripes: the red and orange obstacles and the ship stand out against them.
+    shape.stripe = {0.42f, 0.5f, 0.72f, 1};
+    shape.otherStripe = {0.24f, 0.29f, 0.46f, 1};
     engine::SceneObject& surface = world.create("Surface", &segment);
     surface.add<engine::MeshRenderer>(engine::MeshFactory::track(shape), material);
 
