@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "engine/core/core.h"
 
@@ -52,6 +54,29 @@ void FramePerComponent(benchmark::State& state) {
     state.SetLabel("items: components");
 }
 BENCHMARK(FramePerComponent)->Unit(benchmark::kMicrosecond);
+
+// The components' own work without the engine around it: the same objects' callbacks called
+// straight from a list, the baseline that shows what the frame loop itself adds.
+class DirectTicker {
+public:
+    virtual ~DirectTicker() = default;
+    virtual void update(float deltaTime) { elapsed += deltaTime; }
+    virtual void physicsStep() { ++steps; }
+    float elapsed = 0;
+    int steps = 0;
+};
+
+void DirectCallsPerComponent(benchmark::State& state) {
+    std::vector<std::unique_ptr<DirectTicker>> tickers;
+    for (int i = 0; i < kObjects * kComponentsPerObject; ++i) tickers.push_back(std::make_unique<DirectTicker>());
+    for (auto _ : state) {
+        for (auto& ticker : tickers) ticker->physicsStep();
+        for (auto& ticker : tickers) ticker->update(1.0f / 60);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects * kComponentsPerObject);
+}
+BENCHMARK(DirectCallsPerComponent)->Unit(benchmark::kMicrosecond);
 
 void SteadyFrameAllocations(benchmark::State& state) {
     engine::Engine engine(engine::EngineOptions{.fixedFrameTime = 1.0f / 60});

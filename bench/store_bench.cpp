@@ -26,7 +26,9 @@ protected:
     }
 };
 
-void FrameWriting100StoredValues(benchmark::State& state) {
+// The same frame with `values` writes: 0 is the baseline the 100-write frame is compared with.
+void FrameWritingStoredValues(benchmark::State& state) {
+    const int values = static_cast<int>(state.range(0));
     std::string folder = (std::filesystem::temp_directory_path() / "gyrorun-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
         state.SkipWithError("no temporary folder");
@@ -40,15 +42,15 @@ void FrameWriting100StoredValues(benchmark::State& state) {
         engine::StoreModule store(settings);
         engine.addModule(store);
         auto& writer = engine.world().create("Writer").add<ValueWriter>();
-        for (int i = 0; i < kValues; ++i) writer.keys.push_back("Key" + std::to_string(i));
+        for (int i = 0; i < values; ++i) writer.keys.push_back("Key" + std::to_string(i));
         engine.runFrame();
         for (auto _ : state) engine.runFrame();
-        state.SetItemsProcessed(state.iterations() * kValues);
+        state.SetItemsProcessed(state.iterations() * values);
         engine.shutdown();
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(FrameWriting100StoredValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWritingStoredValues)->Arg(0)->Arg(kValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

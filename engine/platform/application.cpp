@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/assets.h"
@@ -99,6 +100,7 @@ void Application::addModules() {
     RenderOptions render{.headless = options_.headless, .width = options_.width, .height = options_.height};
     for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
     render_ = std::make_unique<RenderSetup>(*engine_, render);
+    add(std::make_unique<InputModule>(*engine_, options_.input));
     add(std::make_unique<AudioModule>(*engine_));
     ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
 }

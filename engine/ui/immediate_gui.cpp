@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/immediate_gui_context.h"
 
@@ -26,20 +27,21 @@ ImmediateSkin ImmediateGui::skin() {
 }
 
 void ImmediateGui::label(const Rect& rect, std::string_view text) {
-    const ImmediateGuiContext* context = ImmediateGuiContext::current();
+    ImmediateGuiContext* context = ImmediateGuiContext::current();
     if (!context || text.empty()) return;
     const ImmediateSkin::TextStyle& style = context->skin.label;
-    ImFont* font = ImGui::GetFont();
+    const ImmediateGuiContext::SizedFont font = context->fontFor(style.fontSize);
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const float wrapWidth = style.wrap ? std::max(rect.width, 1.0f) : 0.0f;
-    const ImVec2 size = font->CalcTextSizeA(style.fontSize, FLT_MAX, wrapWidth, begin, end);
+    const ImVec2 size = font.font->CalcTextSizeA(font.size, FLT_MAX, wrapWidth, begin, end);
     float x = rect.x;
     if (style.alignment == Label::Alignment::Center) x += (rect.width - size.x) * 0.5f;
     if (style.alignment == Label::Alignment::Right) x += rect.width - size.x;
+    // Whole pixels keep the glyphs of a one-to-one bake sharp.
+    const ImVec2 at(std::round(x), std::round(rect.y));
     const ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-    ImGui::GetWindowDrawList()->AddText(font, style.fontSize, ImVec2(x, rect.y), toImGui(style.color), begin, end,
-                                        wrapWidth, &clip);
+    ImGui::GetWindowDrawList()->AddText(font.font, font.size, at, toImGui(style.color), begin, end, wrapWidth, &clip);
 }
 
 float ImmediateGui::horizontalSlider(const Rect& rect, float value, float minValue, float maxValue) {

@@ -3,7 +3,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "engine/input/input.h"
@@ -12,15 +14,14 @@
 namespace engine {
 namespace {
 
-// The font is baked once, large enough to stay sharp at the sizes the GUI draws; diagnostics that
-// use ImGui's default size get kDefaultTextSize pixels.
-constexpr float kFontBakeSize = 36;
+// Text at ImGui's own default size (the diagnostics) is baked at this size; labels get bakes of
+// their own sizes.
 constexpr float kDefaultTextSize = 20;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
 
 }  // namespace
 
-ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) {
+ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) : fontFile_(fontFile) {
     ImGuiContext* const previous = ImGui::GetCurrentContext();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -29,18 +30,40 @@ ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) 
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     io.UserData = this;
+    bakeFonts();
 
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowPadding = ImVec2(0, 0);
+    style.WindowBorderSize = 0;
+    style.AntiAliasedFill = true;
+    style.AntiAliasedLines = true;
+    if (previous) ImGui::SetCurrentContext(previous);
+}
+
+// Bakes the default font and one font for every wanted text size into a fresh atlas. ImGui lets
+// its atlas change only between frames, which is where this runs.
+void ImmediateGuiContext::bakeFonts() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    sizedFonts_.clear();
     std::error_code error;
-    if (std::filesystem::is_regular_file(fontFile, error)) {
+    fontLoaded_ = false;
+    if (std::filesystem::is_regular_file(fontFile_, error)) {
+        const std::string file = fontFile_.string();
         ImFontConfig config;
         config.OversampleH = 2;
         config.OversampleV = 1;
-        fontLoaded_ = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), kFontBakeSize, &config) != nullptr;
+        fontLoaded_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
+        for (const int size : wantedSizes_) {
+            ImFontConfig sized = config;
+            sized.PixelSnapH = true;
+            if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sized))
+                sizedFonts_.emplace_back(size, font);
+        }
     }
-    if (fontLoaded_) {
-        io.FontGlobalScale = kDefaultTextSize / kFontBakeSize;
-    } else {
+    if (!fontLoaded_) {
         io.Fonts->AddFontDefault();
+        sizedFonts_.clear();
     }
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
@@ -52,13 +75,34 @@ ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) 
     fontTexture_->mipmaps = false;
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
     io.Fonts->ClearTexData();
+}
 
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowPadding = ImVec2(0, 0);
-    style.WindowBorderSize = 0;
-    style.AntiAliasedFill = true;
-    style.AntiAliasedLines = true;
-    if (previous) ImGui::SetCurrentContext(previous);
+ImmediateGuiContext::SizedFont ImmediateGuiContext::fontFor(float pixelSize) {
+    const int whole = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    noteWantedSize(whole);
+    for (const auto& [size, font] : sizedFonts_)
+        if (size == whole) return {font, static_cast<float>(whole)};
+    return {ImGui::GetFont(), pixelSize};
+}
+
+// The first sizes of a frame, in the order they are drawn, get bakes; that order repeats from frame
+// to frame, so a screen with more sizes than that settles instead of rebaking every frame.
+void ImmediateGuiContext::noteWantedSize(int pixelSize) {
+    if (!fontLoaded_ || wantedSizes_.size() >= kMostTextSizes) return;
+    if (std::find(wantedSizes_.begin(), wantedSizes_.end(), pixelSize) == wantedSizes_.end())
+        wantedSizes_.push_back(pixelSize);
+}
+
+// A size drawn in the last frame without a bake of its own gets one now; sizes no longer drawn
+// are let go with the same rebake.
+void ImmediateGuiContext::bakeWantedSizes() {
+    const auto baked = [&](int wanted) {
+        return std::any_of(sizedFonts_.begin(), sizedFonts_.end(),
+                           [&](const auto& font) { return font.first == wanted; });
+    };
+    const bool allBaked = std::all_of(wantedSizes_.begin(), wantedSizes_.end(), baked);
+    if (!allBaked) bakeFonts();
+    wantedSizes_.clear();
 }
 
 ImmediateGuiContext::~ImmediateGuiContext() {
@@ -90,6 +134,7 @@ void ImmediateGuiContext::beginFrame(const Input* input, int width, int height, 
         io.MouseDown[0] = io.MouseDown[1] = false;
     }
 
+    bakeWantedSizes();
     ImGui::NewFrame();
     // One invisible window over the whole screen holds everything the components draw.
     ImGui::SetNextWindowPos(ImVec2(0, 0));

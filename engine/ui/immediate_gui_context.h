@@ -8,6 +8,7 @@
 #include "engine/ui/immediate_skin.h"
 #include "engine/ui/ui_draw_list.h"
 
+struct ImFont;
 struct ImGuiContext;
 
 namespace engine {
@@ -39,11 +40,28 @@ public:
     ImmediateSkin skin;
     int nextControlId() { return controlCount_++; }
     void noteControl(const Rect& topLeftRect) { controls_.push_back(topLeftRect); }
+    // The font to draw text of a pixel size with, and the size to give it. A size asked for the
+    // first time is drawn scaled from another bake in this frame and baked for the next one, so
+    // text that keeps its size is drawn one to one from its own bake.
+    struct SizedFont {
+        ImFont* font;
+        float size;
+    };
+    SizedFont fontFor(float pixelSize);
+
+    // Text sizes with a bake of their own, besides the default one.
+    static constexpr std::size_t kMostTextSizes = 6;
 
 private:
+    void bakeFonts();
+    void bakeWantedSizes();
+    void noteWantedSize(int pixelSize);
     void appendDrawData(UiDrawList& out);
 
     ImGuiContext* context_ = nullptr;
+    std::filesystem::path fontFile_;
+    std::vector<std::pair<int, ImFont*>> sizedFonts_;  // by pixel size
+    std::vector<int> wantedSizes_;                     // sizes drawn in the last frame
     TextureRef fontTexture_;
     bool fontLoaded_ = false;
     bool frameOpen_ = false;

@@ -39,10 +39,12 @@ int TextLayout::lineCount() const {
     return lines;
 }
 
+// Whole pixels between baselines keep every line as crisp as the first.
+float TextLayout::lineStep() const { return std::round(atlas_.lineHeight() * style_.scale); }
+
 float TextLayout::firstBaseline(int lines) const {
-    const float lineHeight = atlas_.lineHeight() * style_.scale;
     const float ascent = atlas_.ascent() * style_.scale;
-    const float blockHeight = lineHeight * static_cast<float>(lines);
+    const float blockHeight = lineStep() * static_cast<float>(lines);
     const float top = box_.y + box_.height;
     float blockTop = top;
     switch (style_.verticalAlignment) {

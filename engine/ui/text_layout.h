@@ -42,12 +42,12 @@ public:
     // Visits every glyph that shows: its rectangle on the screen and its uv region in the atlas.
     template <class Visit>
     void forEachGlyph(Visit&& visit) const {
-        const float lineHeight = atlas_.lineHeight() * style_.scale;
+        const float step = lineStep();
         float baseline = firstBaseline(lineCount());
         forEachLine([&](const Line& line) {
             float pen = lineStart(line.width);
             placeLine(line.text, pen, baseline, visit);
-            baseline -= lineHeight;
+            baseline -= step;
         });
     }
 
@@ -60,6 +60,7 @@ private:
 
     Break nextBreak(std::size_t from) const;
     float advance(char32_t codepoint) const;
+    float lineStep() const;
     float firstBaseline(int lines) const;
     float lineStart(float lineWidth) const;
 

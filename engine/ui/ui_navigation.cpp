@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/back_action.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 
@@ -33,13 +34,17 @@ void UiNavigation::route(const Input& input, const UiLayout& layout, World& worl
     for (const Command command : commands_) carryOut(command, layout, world);
 }
 
+// Only buttons a tap on their centre would reach: those under a pop-up's backdrop or another
+// screen stay out of the focus' way, as they are out of the pointer's.
 void UiNavigation::collectCandidates(const UiLayout& layout) {
     candidates_.clear();
     for (const UiElement& element : layout.elements()) {
         Button* button = element.object->component<Button>();
         if (!button || !button->enabled() || !button->interactable) continue;
         const Rect& r = element.rect;
-        candidates_.push_back({button, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}});
+        const Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        if (PointerRouter::controlAt(layout, centre).button != button) continue;
+        candidates_.push_back({button, centre});
     }
 }
 

@@ -30,7 +30,10 @@ void UiPainter::paintImage(const UiElement& element, const Image& image, UiDrawL
 
 void UiPainter::paintLabel(const UiElement& element, const Label& label, UiDrawList& out) {
     if (label.text().empty()) return;
-    const FontLibrary::Face face = fonts_.face(label.bold, label.fontSize * element.scaleFactor * element.localScale);
+    // A label scaled by its transform is being animated: it takes a shared bake drawn scaled.
+    const float pixelSize = label.fontSize * element.scaleFactor * element.localScale;
+    const FontLibrary::Face face =
+        element.localScale == 1 ? fonts_.face(label.bold, pixelSize) : fonts_.scalingFace(label.bold, pixelSize);
     if (!face.atlas) return;
     Color color = label.color();
     if (const Button* button = label.object().componentInParent<Button>(); button && !button->interactable)

@@ -9,7 +9,7 @@ class UiTheme {
 public:
     // Colours.
     static constexpr Color kBackdrop{0.03f, 0.04f, 0.09f, 0.62f};      // dims the 3D picture behind a screen
-    static constexpr Color kPanel{0.10f, 0.12f, 0.20f, 0.985f};         // the card a screen sits on
+    static constexpr Color kPanel{0.10f, 0.12f, 0.20f, 1.0f};           // the card a screen sits on, opaque
     static constexpr Color kPanelRaised{0.16f, 0.19f, 0.30f, 1.0f};    // rows and wells inside a panel
     static constexpr Color kPanelEdge{0.32f, 0.38f, 0.56f, 0.55f};
     static constexpr Color kAccent{1.0f, 0.62f, 0.16f, 1.0f};          // primary actions, fills, focus

@@ -89,6 +89,22 @@ TEST_F(ProgramTest, AHeadlessRunWithFixedFrameTimeWritesTheSameLogTwice) {
     EXPECT_EQ(settings.value("PRAGMA journal_mode"), "wal");
 }
 
+// A scripted press on the left half is held for exactly the frames up to its release, and the
+// script's quit ends the run before its frame limit.
+TEST_F(ProgramTest, AScriptedPressIsHeldForExactlyItsFramesAndQuitEndsTheRun) {
+    const auto script = folder / "press.txt";
+    TemporaryFolder::write(script, "95 down 100 360\n99 up 100 360\n101 quit\n");
+    const auto log = folder / "log.txt";
+    const Outcome outcome = run(headless(500, {"--input", script.string(), "--log", log.string()}));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(TemporaryFolder::read(log),
+              "[engine] no audio device (no audio device could be opened): the game runs silent\n"
+              "boot: loading scene 1\nmenu: started in frame 2\nmenu: 60 frames\nmenu: loading scene 2\n"
+              "play: started in frame 92\npointer 0 down at 100 360\npointer 0 held in frame 95\n"
+              "pointer 0 held in frame 96\npointer 0 held in frame 97\npointer 0 held in frame 98\n"
+              "pointer 0 up at 100 360\n");
+}
+
 TEST_F(ProgramTest, ADamagedSettingsFileIsMovedAsideAndTheGameGoesOn) {
     const std::pair<const char*, std::string> cases[] = {
         {"random bytes", std::string("\x13\x9f\x00\xfe\x42 garbage \x01\x02", 16) + std::string(5000, '\x7f')},

@@ -70,6 +70,7 @@ TEST(PhysicsInterpolation, ConstantVelocityIsDrawnSmoothlyAtSixtyFramesPerSecond
     for (std::size_t i = 5; i < probe.drawn.size(); ++i)
         EXPECT_NEAR(probe.drawn[i] - probe.drawn[i - 1], 10 / 60.0f, 1e-4f) << "frame " << i + 1;
     for (const float z : read) EXPECT_NEAR(std::remainder(z, 0.2f), 0.0f, 1e-4f);
+    fixture.engine().shutdown();  // while the probe, a module of the engine, still exists
 }
 
 TEST(PhysicsInterpolation, CodeTurningTheBodyEveryFrameKeepsItsPace) {

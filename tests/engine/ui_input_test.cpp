@@ -182,6 +182,27 @@ TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
     EXPECT_EQ(ui().navigation().focused(), nullptr);
 }
 
+TEST_F(UiInputTest, TheFocusStaysOnAPopupOverTheScreen) {
+    key("Tab");
+    ASSERT_EQ(ui().navigation().focused(), screen_.sound);
+    SceneObject& popup = UiBuilder::screen(*screen_.canvas, "NoAdPopup");
+    int okClicks = 0;
+    UiBuilder::primaryButton(popup, "OkButton", "OK", {240, UiTheme::kButtonHeight}).onClick.add([&] { ++okClicks; });
+
+    key("Tab");
+    EXPECT_EQ(ui().navigation().focused()->object().name(), "OkButton");
+    key("Tab");
+    key("Down");
+    EXPECT_EQ(ui().navigation().focused()->object().name(), "OkButton") << "the covered buttons are out of reach";
+    key("Return");
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(soundClicks_ + backClicks_, 0);
+
+    popup.setActive(false);
+    key("Tab");
+    EXPECT_EQ(ui().navigation().focused(), screen_.sound);
+}
+
 TEST_F(UiInputTest, EscapeRunsTheTopmostScreensBackAction) {
     int settingsBack = 0, popupBack = 0;
     screen_.screen->add<BackAction>().onBack.add([&] { ++settingsBack; });

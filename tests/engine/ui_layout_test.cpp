@@ -47,9 +47,10 @@ TEST_F(UiLayoutTest, AScreenKeepsItsAnchorsAndScaledSizeOnEveryAspect) {
 
         const float w = static_cast<float>(display.width), h = static_cast<float>(display.height);
         const float s = std::sqrt(w / 1280 * h / 720);  // match 0.5
+        const Vec2 cardSize = UiBuilder::rectOf(*world().find("Card")).size;  // reference pixels
         const Rect card = rectOf("Card");
-        EXPECT_NEAR(card.width, 760 * s, 0.01f);
-        EXPECT_NEAR(card.height, 600 * s, 0.01f);
+        EXPECT_NEAR(card.width, cardSize.x * s, 0.01f);
+        EXPECT_NEAR(card.height, cardSize.y * s, 0.01f);
         EXPECT_NEAR(card.x + card.width / 2, w / 2, 0.01f);
         EXPECT_NEAR(card.y + card.height / 2, h / 2, 0.01f);
 

@@ -144,10 +144,76 @@ TEST_P(UiRenderTest, TheSettingsScreenIsDrawnOverThePicture) {
     EXPECT_GT(light, 10) << "the title is written";
     // The immediate-mode hint line near the bottom of the screen.
     int hint = 0;
-    const float hintY = static_cast<float>(height) / 14 - static_cast<float>(height) / 40;
+    const Rect row = HintLine::rowOn(static_cast<float>(width), static_cast<float>(height));
+    const float hintY = static_cast<float>(height) - (row.y + row.height * 0.5f);  // origin bottom-left
     for (float x = 0; x < static_cast<float>(width); x += 1)
         if (shot.at(x, hintY).y > 130) ++hint;
     EXPECT_GT(hint, 10) << "the immediate-mode label is drawn";
+}
+
+// The button looks as a player sees them: a focus ring around the focused button, a darker face
+// while pressed, a faded face and caption while disabled.
+TEST_P(UiRenderTest, ButtonsShowFocusPressAndDisabledLooks) {
+    const auto [width, height] = GetParam();
+    buildBackdropScene();
+    const SettingsScreenFixture screen = SettingsScreenFixture::build(engine_->world());
+    engine_->runFrame();
+    const Shot before = shoot("looks-normal-" + std::to_string(width) + "x" + std::to_string(height));
+    const Rect back = rectOf("BackButton");
+    const Rect sound = rectOf("SoundButton");
+
+    ui_->module().navigation().queue(UiNavigation::Command::Down);  // focuses the first button below
+    screen.sound->interactable = false;
+    engine_->runFrame();
+    ASSERT_EQ(ui_->module().navigation().focused(), screen.back);
+    const Shot looks = shoot("looks-" + std::to_string(width) + "x" + std::to_string(height));
+
+    const float ring = 4 * back.height / UiTheme::kButtonHeight;  // the middle of the ring's band outside the face
+    EXPECT_TRUE(near(looks.at(back.x + back.width / 2, back.y + back.height + ring), UiTheme::kFocusRing, 40))
+        << "the focus ring above the focused button";
+    const glm::ivec3 faded = looks.at(sound.x + 10, sound.y + sound.height / 2);
+    const glm::ivec3 normal = before.at(sound.x + 10, sound.y + sound.height / 2);
+    EXPECT_LT(faded.x + faded.y + faded.z, normal.x + normal.y + normal.z - 30) << "the disabled face fades";
+
+    screen.sound->interactable = true;
+    input_.pressPointer(0, {back.x + back.width / 2, back.y + 8});
+    engine_->runFrame();
+    const Shot pressed = shoot("looks-pressed-" + std::to_string(width) + "x" + std::to_string(height));
+    const glm::ivec3 face = pressed.at(back.x + 12, back.y + back.height / 2);
+    EXPECT_LT(face.x + face.y + face.z, 255 * (UiTheme::kAccent.x + UiTheme::kAccent.y + UiTheme::kAccent.z) - 30)
+        << "the pressed face is darker";
+}
+
+// An image shows its colour with its alpha, or a region of its texture tinted by its colour.
+TEST_P(UiRenderTest, ImagesShowTheirTextureRegionAndAlpha) {
+    World& world = engine_->world();
+    world.create("Main Camera").add<Camera>().clearColor = {0, 0, 0, 1};
+    SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
+    // Rows from the top: red, green / blue, white.
+    const auto texture = std::make_shared<Texture>("quadrants", 2, 2,
+                                                   std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255,  //
+                                                                             0, 0, 255, 255, 255, 255, 255, 255});
+    texture->filter = Texture::Filter::Nearest;
+    texture->mipmaps = false;
+    Image& topRight = UiBuilder::image(canvas, "TopRight", {200, 200}, {1, 1, 1, 1});
+    topRight.setTexture(texture);
+    topRight.setUvRect({0.5f, 0.5f, 0.5f, 0.5f});
+    UiBuilder::rectOf(topRight).offset = {-200, 0};
+    Image& tinted = UiBuilder::image(canvas, "Tinted", {200, 200}, {1, 0.5f, 0.5f, 1});
+    tinted.setTexture(texture);
+    tinted.setUvRect({0.5f, 0, 0.5f, 0.5f});  // the white quadrant
+    Image& half = UiBuilder::image(canvas, "Half", {200, 200}, {1, 1, 1, 0.5f});
+    UiBuilder::rectOf(half).offset = {200, 0};
+    engine_->runFrame();
+    const Shot shot = shoot("images");
+
+    const auto middle = [&](const char* name) {
+        const Rect r = rectOf(name);
+        return shot.at(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    EXPECT_TRUE(near(middle("TopRight"), {0, 1, 0, 1}, 4)) << "the top-right quadrant is green";
+    EXPECT_TRUE(near(middle("Tinted"), {1, 0.5f, 0.5f, 1}, 4)) << "white tinted by the colour";
+    EXPECT_TRUE(near(middle("Half"), {0.5f, 0.5f, 0.5f, 1}, 4)) << "half of white over black";
 }
 
 TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {

@@ -13,6 +13,13 @@ class HintLine : public Component {
 public:
     std::string text;
 
+    // The hint's row in the immediate-mode GUI's terms (origin top-left): one line of text a
+    // little above the bottom edge, below the centred card on every aspect.
+    static Rect rowOn(float screenWidth, float screenHeight) {
+        const float size = screenHeight / 30;
+        return {0, screenHeight - size * 1.75f, screenWidth, size * 1.3f};
+    }
+
 protected:
     void drawGui() override {
         const float width = static_cast<float>(engine().screen().width());
@@ -22,7 +29,7 @@ protected:
         skin.label.color = UiTheme::kTextMuted;
         skin.label.fontSize = height / 30;
         ImmediateGui::setSkin(skin);
-        ImmediateGui::label({0, height - height / 14, width, height / 20}, text);
+        ImmediateGui::label(rowOn(width, height), text);
     }
 };
 

@@ -6,9 +6,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/component_dispatch.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/store/settings.h"
 #include "game/effects/loading.h"
 #include "game/scenes/game_scenes.h"
@@ -17,17 +17,17 @@
 namespace game_tests {
 
 // An engine with a fixed frame time and a seed, the game's scenes registered, and in-memory stored
-// settings, input, point sounds and the build's assets provided as services (no physics, no
-// drawing: contacts are delivered by hand through the engine's dispatch).
+// settings, input, point sounds and the build's clips provided as services (no physics, no drawing:
+// contacts are delivered by hand through the engine's dispatch).
 class GameFixture : public testing_support::EngineFixture {
 public:
     explicit GameFixture(float frameTime = 0.02f)
         : EngineFixture(frameTime), settings_(engine().log()), assets_(engine().log(), engine::AssetFolder::locate()) {
         settings_.openInMemory();
         engine().provide(settings_);
-        engine().provide<engine::ClipLibrary>(assets_);
         engine().provide(input_);
         engine().provide(audio_);
+        engine().provide<engine::ClipLibrary>(assets_);
         game::GameScenes::registerAll(engine());
         game::Loading::loading = 0;
     }

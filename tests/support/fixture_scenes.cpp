@@ -46,19 +46,26 @@ private:
     int frames_ = 0;
 };
 
-// Echoes the pointer presses of this frame, when an input module provides the input.
+// Echoes the pointer's presses, the frames it is held in and its releases, when an input module
+// provides the input.
 class PointerEcho : public engine::Component {
 protected:
     void update() override {
         const engine::Input* input = engine().findService<engine::Input>();
         if (!input) return;
-        for (int button = 0; button < engine::Input::kButtons; ++button)
-            if (input->pointerPressed(button)) {
-                const engine::Vec2 at = input->pointerPosition();
-                engine().log().write("pointer " + std::to_string(button) + " down at " +
-                                     std::to_string(static_cast<int>(at.x)) + " " +
-                                     std::to_string(static_cast<int>(at.y)));
-            }
+        for (int button = 0; button < engine::Input::kButtons; ++button) {
+            const std::string pointer = "pointer " + std::to_string(button);
+            if (input->pointerPressed(button)) engine().log().write(pointer + " down at " + position(*input));
+            if (input->pointerHeld(button))
+                engine().log().write(pointer + " held in frame " + std::to_string(engine().time().frameCount()));
+            if (input->pointerReleased(button)) engine().log().write(pointer + " up at " + position(*input));
+        }
+    }
+
+private:
+    static std::string position(const engine::Input& input) {
+        const engine::Vec2 at = input.pointerPosition();
+        return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
     }
 };
 

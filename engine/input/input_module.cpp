@@ -1,0 +1,75 @@
+#include "engine/input/input_module.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input_devices.h"
+#include "engine/platform/platform_events.h"
+
+namespace engine {
+
+InputModule::InputModule(Engine& engine, std::optional<InputScript> script)
+    : engine_(engine), script_(std::move(script)) {
+    engine_.provide<Input>(input_);
+    listenToPlatform();
+}
+
+InputModule::~InputModule() {
+    stopListening();
+    if (engine_.findService<Input>() == &input_) engine_.withdraw<Input>();
+}
+
+void InputModule::listenToPlatform() {
+    PlatformEvents* events = engine_.findService<PlatformEvents>();
+    if (!events) return;
+    devices_ = std::make_unique<InputDevices>(engine_.log());
+    listener_ = events->addListener([this](const SDL_Event& event) {
+        devices_->handle(event);
+        platform_.queue(event);
+    });
+}
+
+void InputModule::stopListening() {
+    if (PlatformEvents* events = engine_.findService<PlatformEvents>(); events && listener_)
+        events->removeListener(*listener_);
+    listener_.reset();
+    devices_.reset();
+}
+
+void InputModule::shutdown(Engine&) { stopListening(); }
+
+void InputModule::beginFrame(Engine& engine) {
+    input_.beginFrame();
+    platform_.applyQueued(engine.screen());
+    applyScript(engine);
+    updateAcceleration(engine.time().deltaTime());
+}
+
+void InputModule::applyScript(Engine& engine) {
+    if (!script_) return;
+    for (const ScriptedEvent& event : script_->eventsAt(engine.time().frameCount())) apply(engine, event);
+}
+
+void InputModule::apply(Engine& engine, const ScriptedEvent& event) {
+    using Kind = ScriptedEvent::Kind;
+    const Vec2 at(event.values.x, event.values.y);
+    switch (event.kind) {
+        case Kind::PointerDown: input_.pressPointer(0, at); break;
+        case Kind::PointerMove: input_.movePointer(at); break;
+        case Kind::PointerUp: input_.releasePointer(0, at); break;
+        case Kind::SecondaryDown: input_.pressPointer(1, at); break;
+        case Kind::SecondaryUp: input_.releasePointer(1, at); break;
+        case Kind::Key: input_.setKey(event.name, event.keyDown); break;
+        case Kind::Tilt: acceleration_.setReading(event.values); break;
+        case Kind::Click: input_.requestClick(event.name); break;
+        case Kind::Quit: engine.requestQuit(); break;
+    }
+}
+
+void InputModule::updateAcceleration(float deltaTime) {
+    acceleration_.update(input_, deltaTime);
+    const Vec3 value = acceleration_.value();
+    if (reportedAcceleration_ == value) return;
+    input_.setAcceleration(value);
+    reportedAcceleration_ = value;
+}
+
+}  // namespace engine
