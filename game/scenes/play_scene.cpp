@@ -70,6 +70,8 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     parts.obstacles = obstacles;
     auto& levelManager = levelObject.add<LevelManager>();
     levelManager._ObstacleCreationManager = obstacles;
+    // Nothing places it: the obstacle sets are the run's hazards.
+    levelManager._Ai = ObstacleSets::aiHazard(obstacleMaterial);
     parts.levelManager = levelManager;
     const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
     TrackBuilder::build(world, levelManager, trackMaterial);
@@ -163,7 +165,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     collisions._obstacleTag = {ObstacleSets::kObstacleTag};
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;
-    collisions._aiTag = "AI";
+    collisions._aiTag = ObstacleSets::kAiTag;
     collisions._levelManager = parts.levelManager;
     collisions._specialEffectsManager = parts.effects;
     collisions._statsManager = parts.stats;
