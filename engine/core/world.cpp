@@ -191,18 +191,22 @@ void World::broadcastQuit() {
 void World::processDestroys() {
     while (destroysPending_) {
         destroysPending_ = false;
-        // Destroy callbacks first, in creation order; they may request further destroys.
+        // Destroy callbacks first, in creation order; they may request further destroys. What they
+        // request waits for the next round: an object may only go once its components have had
+        // their own destroy callbacks, or the component list would keep pointers into it.
         std::vector<Component*> doomed;
         for (Component* component : components_)
             if (component->destroyRequested_ && component->alive()) doomed.push_back(component);
+        std::vector<SceneObject*> doomedObjects;
+        for (const auto& object : objects_)
+            if (object->destroyRequested_ && object->alive()) doomedObjects.push_back(object.get());
         for (Component* component : doomed) {
             if (component->activeAndEnabled_) deactivate(*component);
             component->stopRoutines();
             if (component->created_) guard(*component, "destroy", [&] { component->onDestroy(); });
             component->markDestroyed();
         }
-        for (const auto& object : objects_)
-            if (object->destroyRequested_) object->markDestroyed();
+        for (SceneObject* object : doomedObjects) object->markDestroyed();
 
         // Then free them. Lists are compacted, keeping creation order.
         std::erase_if(components_, [](Component* component) { return !component->alive(); });

@@ -59,6 +59,16 @@ protected:
     }
     static constexpr float kShortestDistance = 0.00001f;
 
+    // The value at progress `completion` on the line from `start` along the unit `direction`.
+    // Progress 1 gives `destination` itself: the unit direction times the length rounds, often by
+    // an ulp off the difference it came from, and an action must end exactly where it was sent. A
+    // line too short to travel has no direction and stays at its start, even at the end.
+    template <class Vector>
+    static Vector pointAt(Vector start, Vector direction, float length, float completion, Vector destination) {
+        if (completion == 1 && length > kShortestDistance) return destination;
+        return start + direction * (length * completion);
+    }
+
     ActionState meState = ActionState::ActionNotRunning;
 };
 

@@ -23,7 +23,7 @@ void CChangeColor::runAction() {
 void CChangeColor::setCompletion(float completion) {
     mfMagnitudeDisplacement = completion;
     if (!_TargetSceneObjectSprite) return;
-    mvColor4d = _StartColor + mvNormalized * mfDistanceMagnitude * completion;
+    mvColor4d = pointAt(_StartColor, mvNormalized, mfDistanceMagnitude, completion, _DestinationColor);
     mColor = mvColor4d;
     // The sprite marks itself changed, and its manager refreshes the colours of its mesh.
     _TargetSceneObjectSprite->setColor(mColor);

@@ -29,7 +29,7 @@ void CChangeColorGUITexture::runAction() {
 // No distance test, unlike the transform actions: a colour that has nowhere to go is written
 // as the start colour each frame.
 void CChangeColorGUITexture::setCompletion(float completion) {
-    mvColor4d = _StartColor + mvNormalized * mfDistanceMagnitude * completion;
+    mvColor4d = pointAt(_StartColor, mvNormalized, mfDistanceMagnitude, completion, _DestinationColor);
     mColor = mvColor4d;
     _TargetTexture->setColor(mColor);
 }

@@ -27,7 +27,7 @@ void CChangeColorMat::runAction() {
 
 void CChangeColorMat::setCompletion(float completion) {
     if (!_TargetMaterial) return;
-    mvColor4d = _StartColor + mvNormalized * mfDistanceMagnitude * completion;
+    mvColor4d = pointAt(_StartColor, mvNormalized, mfDistanceMagnitude, completion, _DestinationColor);
     mColor = mvColor4d;
     _TargetMaterial->setColor(mColor);
 }

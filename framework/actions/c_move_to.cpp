@@ -31,7 +31,7 @@ void CMoveTo::runAction() {
 
 void CMoveTo::setCompletion(float completion) {
     if (mfDistanceMagnitude <= 0) return;
-    tempVector = _StartPos + mvNormalized * (mfDistanceMagnitude * completion);
+    tempVector = pointAt(_StartPos, mvNormalized, mfDistanceMagnitude, completion, _DestinationPos);
     mTargetTransform->transform().setLocalPosition(tempVector);
 }
 

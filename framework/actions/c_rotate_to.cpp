@@ -29,7 +29,7 @@ void CRotateTo::rotateFrom(engine::Vec3 startRot) {
 
 void CRotateTo::setCompletion(float completion) {
     if (mfDistanceMagnitude <= 0) return;
-    tempVector = _StartRot + mvNormalized * (mfDistanceMagnitude * completion);
+    tempVector = pointAt(_StartRot, mvNormalized, mfDistanceMagnitude, completion, _DestinationRot);
     mTargetTransform->transform().setEulerAngles(tempVector);
 }
 

@@ -27,7 +27,7 @@ void CScale3d::runAction() {
 
 void CScale3d::setCompletion(float completion) {
     if (mfDistanceMagnitude <= 0) return;
-    tScale = _StartScale + mvNormalized * completion * mfDistanceMagnitude;
+    tScale = pointAt(_StartScale, mvNormalized, mfDistanceMagnitude, completion, _DestinationScale);
     mvScale = tScale;
     mSceneObjTransform->transform().setLocalScale(tScale);
 }

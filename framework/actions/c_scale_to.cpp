@@ -31,7 +31,7 @@ void CScaleTo::runAction() {
 
 void CScaleTo::setCompletion(float completion) {
     if (mfDistanceMagnitude <= 0) return;
-    tempVector = _StartScale + mvNormalized * (mfDistanceMagnitude * completion);
+    tempVector = pointAt(_StartScale, mvNormalized, mfDistanceMagnitude, completion, _DestinationScale);
     mTargetTransform->transform().setLocalScale(tempVector);
 }
 

@@ -22,7 +22,7 @@ void CScreenChangeColor::runAction() {
 
 void CScreenChangeColor::setCompletion(float completion) {
     mfMagnitudeDisplacement = completion;
-    mvColor4d = _StartColor + mvNormalized * mfDistanceMagnitude * completion;
+    mvColor4d = pointAt(_StartColor, mvNormalized, mfDistanceMagnitude, completion, _DestinationColor);
     mColor = mvColor4d;
     if (engine::SceneLighting* scene = lighting()) scene->ambientColor = mColor;
 }

@@ -173,6 +173,33 @@ TEST_F(EngineTest, DestroyedObjectsReadAsAbsentFromTheEndOfTheFrame) {
     EXPECT_EQ(only(journal, "destroy"), std::vector<std::string>{"doomed:destroy"});
 }
 
+// Destroys another object from its own destroy callback, as an owner of a helper object does.
+class Cascader : public engine::Component {
+public:
+    Ref<SceneObject> helper;
+
+protected:
+    void onDestroy() override {
+        if (SceneObject* object = helper.get()) object->destroy();
+    }
+};
+
+TEST_F(EngineTest, AnObjectDestroyedFromADestroyCallbackGoesInTheSameFrame) {
+    SceneObject& owner = engine.world().create("Owner");
+    SceneObject& helper = engine.world().create("Helper");
+    addRecorder(helper, journal, "helper");
+    owner.add<Cascader>().helper = &helper;
+    const Ref<SceneObject> helperRef(helper);
+    frames(1);
+    owner.destroy();
+    frames(1);
+    EXPECT_FALSE(helperRef);
+    EXPECT_EQ(engine.world().find("Helper"), nullptr);
+    EXPECT_EQ(only(journal, "destroy"), std::vector<std::string>{"helper:destroy"});
+    frames(1);
+    EXPECT_EQ(only(journal, "frame").size(), 2u);
+}
+
 // Reaches through a reference that a scene forgot to set.
 class Reacher : public engine::Component {
 public:

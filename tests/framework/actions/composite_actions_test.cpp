@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/actions/c_call_func.h"
 #include "framework/actions/c_delay_time.h"
 #include "framework/actions/c_repeat.h"
+#include "framework/actions/c_scale_to.h"
 #include "framework/actions/c_sequence.h"
 #include "framework/actions/c_spawn_action.h"
 #include "tests/framework/actions/action_test_support.h"
@@ -269,6 +272,52 @@ TEST(CompositeActions, AChildOutlivingItsDestroyedOwnerReportsToNoOne) {
     owner.destroy();
     EXPECT_EQ(framesUntilComplete(fixture, child), 25);
     EXPECT_TRUE(log.events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The pulsing button: a repeat for ever of a sequence of two scales, each starting from where the
+// other left the button. (A child started from a report may advance in that same frame when its
+// frame call comes later in the order, so the beat is not counted in frames here.)
+TEST(CompositeActions, ARepeatedPairOfScalesPulsesBetweenItsEndsAndPausesAsAWhole) {
+    EngineFixture fixture;
+    ReportLog log;
+    auto& button = fixture.world().create("Button");
+    auto& grow = button.add<framework::CScaleTo>();
+    grow.actionWith(button, engine::Vec3(1.5f, 1.5f, 1), 0.5f);
+    auto& shrink = button.add<framework::CScaleTo>();
+    shrink.actionWith(button, engine::Vec3(1, 1, 1), 0.5f);
+    auto& beat = button.add<CSequence>();
+    beat.actionWithActions({grow, shrink});
+    auto& forever = button.add<CRepeat>();
+    forever.actionWithAction(beat, -1);
+    forever.internalAnimationCallBack = log.listener("forever");
+    forever.runAction();
+
+    float highest = 0;
+    int troughs = 0;
+    for (int frame = 1; frame <= 500; ++frame) {
+        fixture.frames(1);
+        const float x = button.transform().localScale().x;
+        ASSERT_GE(x, 1) << frame;
+        ASSERT_LE(x, 1.5f) << frame;
+        highest = std::max(highest, x);
+        troughs += x == 1;
+    }
+    EXPECT_GT(highest, 1.45f);
+    EXPECT_GE(troughs, 9);
+    EXPECT_TRUE(log.events.empty());
+
+    fixture.frames(10);
+    forever.pauseAction();
+    const engine::Vec3 paused = button.transform().localScale();
+    fixture.frames(50);
+    EXPECT_EQ(button.transform().localScale(), paused);
+    forever.resumeAction();
+    fixture.frames(1);
+    EXPECT_NE(button.transform().localScale(), paused);
 }
 
 }  // namespace

@@ -45,6 +45,42 @@ TEST(CMoveTo, MovesInAStraightLineAndLandsExactlyInThe51stFrame) {
     EXPECT_EQ(move.state(), ActionState::ActionComplete);
 }
 
+// Along a diagonal the unit direction times the length misses the difference by an ulp; the last
+// frame must still put the target on its destination, not next to it.
+TEST(TransformActions, ADiagonalRunEndsExactlyOnItsDestination) {
+    struct Case {
+        const char* name;
+        std::function<framework::CAction&(engine::SceneObject&)> make;
+        std::function<Vec3(const engine::Transform&)> read;
+        Vec3 destination;
+    };
+    const Case cases[] = {
+        {"move",
+         [](engine::SceneObject& o) -> framework::CAction& {
+             auto& a = o.add<CMoveTo>();
+             a.actionWith(o, Vec3(1, 1, 1), 1);
+             return a;
+         },
+         [](const engine::Transform& t) { return t.localPosition(); }, Vec3(1, 1, 1)},
+        {"scale",
+         [](engine::SceneObject& o) -> framework::CAction& {
+             auto& a = o.add<CScaleTo>();
+             a.actionWith(o, Vec3(0, 0, 0), 1);
+             return a;
+         },
+         [](const engine::Transform& t) { return t.localScale(); }, Vec3(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture fixture;
+        auto& object = fixture.world().create("Target");
+        framework::CAction& action = c.make(object);
+        action.runAction();
+        EXPECT_GT(framesUntilComplete(fixture, action), 0);
+        EXPECT_EQ(c.read(object.transform()), c.destination);
+    }
+}
+
 TEST(CMoveTo, TheTwoFloatFormKeepsTheDepthOfTheMomentOfActionWith) {
     EngineFixture fixture;
     auto& object = fixture.world().create("Mover");
