@@ -30,7 +30,13 @@ std::optional<engine::Vec3> extentOf(const engine::SceneObject& obstacle) {
 }
 }  // namespace
 
-void Autopilot::start() { mControls = sibling<Controls>(); }
+// The obstacle sets are made once per scene load, before the player starts, and never destroyed
+// during a run: their pieces are gathered once instead of searching the world every frame.
+void Autopilot::start() {
+    mControls = sibling<Controls>();
+    for (const std::string& tag : _obstacleTags)
+        for (engine::SceneObject* piece : world().findAllWithTag(tag)) mObstacles.emplace_back(piece);
+}
 
 void Autopilot::update() {
     if (GameManager::instance->_gameState != GameManager::eGameState::RUNNING) {
@@ -53,9 +59,8 @@ float Autopilot::rollDegrees() const {
 
 void Autopilot::markObstacles(float sliceSeconds) {
     mBlocked.fill(false);
-    for (const std::string& tag : _obstacleTags)
-        for (const engine::SceneObject* obstacle : world().findAllWithTag(tag))
-            if (obstacle->activeInHierarchy()) markObstacle(*obstacle, sliceSeconds);
+    for (const engine::Ref<engine::SceneObject>& obstacle : mObstacles)
+        if (obstacle && obstacle->activeInHierarchy()) markObstacle(*obstacle, sliceSeconds);
 }
 
 // Marks the angles the obstacle covers in every planning slice in which the ship's length overlaps

@@ -42,6 +42,7 @@ private:
     static std::size_t cell(int slice, int bin) { return static_cast<std::size_t>(slice * kBins + wrap(bin)); }
 
     engine::Ref<Controls> mControls;
+    std::vector<engine::Ref<engine::SceneObject>> mObstacles;
     // Per planning slice and angle bin: whether an obstacle is there, and how many slices the ship
     // survives from there when it steers at its best.
     std::array<bool, (kSlices + 1) * kBins> mBlocked{};
