@@ -186,7 +186,7 @@ void buildPauseButton(engine::SceneObject& canvas, GameManager& manager) {
     manager.pauseBtn = button.object();
 }
 
-void buildPauseScreen(engine::SceneObject& canvas, GameManager& manager) {
+engine::SceneObject& buildPauseScreen(engine::SceneObject& canvas, GameManager& manager) {
     engine::SceneObject& pause = ScreenWidgets::screen(canvas, "PauseScreen", false, {560, 540});
     const engine::Ref<PauseScreen> screen = pause.add<PauseScreen>();
     screen->_buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
@@ -195,6 +195,7 @@ void buildPauseScreen(engine::SceneObject& canvas, GameManager& manager) {
     ScreenWidgets::button(pause, "RestartButton", "RESTART", {0, -50}, [screen] { screen->Restart(); }, false);
     ScreenWidgets::button(pause, "HomeButton", "HOME", {0, -160}, [screen] { screen->Home(); }, false);
     manager.setPauseScreen(pause);
+    return pause;
 }
 
 // A caption on the left and a figure on the right, one row of a card.
@@ -234,10 +235,10 @@ void buildScreens(engine::World& world, PlayParts& parts) {
     GameManager& manager = *parts.gameManager;
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "Play Canvas", 0);
     buildPauseButton(canvas, manager);
-    buildPauseScreen(canvas, manager);
+    engine::SceneObject& pause = buildPauseScreen(canvas, manager);
     buildContinueScreen(canvas, manager);
     buildGameOverScreen(canvas, manager);
-    parts.screens->_GUIItmManagerArr = {*world.find("PauseScreen"), manager.continueScreen, manager.gameOverScreen};
+    parts.screens->_GUIItmManagerArr = {pause, manager.continueScreen, manager.gameOverScreen};
     manager._screenManager = parts.screens;
 }
 
