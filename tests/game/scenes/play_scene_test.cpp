@@ -13,6 +13,7 @@
 #include "game/managers/stats_manager.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/scene_index.h"
+#include "game/screens/screen_manager.h"
 
 namespace game_tests {
 namespace {
@@ -49,6 +50,10 @@ TEST_F(PlaySceneTest, StartsRunningWithoutFaults) {
     game.frames(30);
     EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
     EXPECT_EQ(game.component<engine::TextMesh>("TimerText").text(), "0.62  Sec");
+    std::vector<std::string> screens;
+    for (const auto& screen : game.component<game::ScreenManager>("GameManager")._GUIItmManagerArr)
+        screens.push_back(screen ? screen->name() : "(none)");
+    EXPECT_EQ(screens, (std::vector<std::string>{"PauseScreen", "Continue", "GameOverScreen"}));
     EXPECT_TRUE(engineFaults().empty()) << engineFaults().front();
 }
 
