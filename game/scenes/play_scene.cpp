@@ -13,6 +13,7 @@
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
 #include "game/controls/curved_controls.h"
+#include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
@@ -152,6 +153,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     SceneLook::prepare(camera);
 
+    player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
     controls._speed = TrackLayout::kRunSpeed;
     controls._rotationSpeed = 30;

@@ -9,7 +9,7 @@ void SceneLook::apply(engine::World& world) {
     engine::SceneLighting* lighting = world.engine().findService<engine::SceneLighting>();
     if (!lighting) return;
     lighting->ambientColor = {0.34f, 0.36f, 0.46f, 1};
-    lighting->lightDirection = {-0.35f, -1.0f, 0.45f};
+    lighting->lightDirection = kLightDirection;
     lighting->lightColor = {1.0f, 0.96f, 0.9f, 1};
     lighting->lightIntensity = 0.8f;
     lighting->fog = true;

@@ -12,6 +12,8 @@ namespace game {
 class SceneLook {
 public:
     static constexpr engine::Color kNight{0.05f, 0.07f, 0.15f, 1};
+    // The way the light travels: down, and a little forward and to the right.
+    static constexpr engine::Vec3 kLightDirection{-0.35f, -1.0f, 0.45f};
 
     // Sets the scene's lighting when a renderer draws it (there is none in a run without drawing).
     static void apply(engine::World& world);
