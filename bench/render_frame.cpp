@@ -1,13 +1,30 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "bench/render_play_scene.h"
 #include "engine/render/render_setup.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation through new in this program is counted, to show whether a steady frame allocates.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -30,42 +47,56 @@ struct Headless {
     }
 };
 
-// Seconds per frame of a world that holds one clearing camera and nothing else.
-double bareFrameSeconds(Headless& headless, int frames) {
-    engine::SceneObject& object = headless.engine->world().create("Bare Camera");
-    object.add<engine::Camera>();
-    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
-    const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) headless.engine->runFrame();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    object.destroy();
-    headless.engine->runFrame();
-    return seconds / frames;
+// One frame, waited for until the GL has drawn it. Headless, the swap of the offscreen surface
+// presents nothing and so waits for nothing; a display's swap would wait for the picture.
+void frameDrawn(engine::Engine& engine) {
+    engine.runFrame();
+    glFinish();
 }
 
-// A play-scene frame at 1280 × 720, against a bare clear-and-swap frame measured in the same run.
+// Seconds one frame takes to run and be drawn.
+double timedFrame(engine::Engine& engine) {
+    const auto begin = std::chrono::steady_clock::now();
+    frameDrawn(engine);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// A play-scene frame at 1280 × 720, against a bare clear-and-swap frame measured in the same run:
+// after every scene frame the same world runs a frame whose camera draws nothing (its clear, the
+// frame's own work and the swap). Taking the two in turns keeps the ratio steady on a machine
+// whose load changes while the benchmark runs.
 void PlaySceneFrame(benchmark::State& state) {
     Headless headless;
     if (!headless.render->window().hasGl()) {
         state.SkipWithError("no OpenGL ES 3 context");
         return;
     }
-    const double bare = bareFrameSeconds(headless, 60);
     RenderPlayScene::build(*headless.engine);
-    for (int i = 0; i < 10; ++i) headless.engine->runFrame();
-    const auto begin = std::chrono::steady_clock::now();
+    engine::Camera& camera = *engine::Camera::main(headless.engine->world());
+    const std::uint32_t everything = camera.cullingMask;
+    for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
+
+    const long allocatedBefore = allocations.load();
+    double sceneSeconds = 0, bareSeconds = 0;
+    engine::Renderer::Stats stats;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        headless.engine->runFrame();
+        sceneSeconds += timedFrame(*headless.engine);
+        stats = headless.render->renderer().stats();
+        state.PauseTiming();
+        camera.cullingMask = 0;
+        bareSeconds += timedFrame(*headless.engine);
+        camera.cullingMask = everything;
+        state.ResumeTiming();
         ++frames;
     }
-    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
-    const auto& stats = headless.render->renderer().stats();
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(2 * frames);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
-    state.counters["bare_ms"] = bare * 1000;
-    state.counters["frame_ms"] = perFrame * 1000;
-    state.counters["ratio_to_bare"] = perFrame / bare;
+    state.counters["bare_ms"] = bareSeconds / frames * 1000;
+    state.counters["frame_ms"] = sceneSeconds / frames * 1000;
+    state.counters["ratio_to_bare"] = sceneSeconds / bareSeconds;
 }
 BENCHMARK(PlaySceneFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 

@@ -64,7 +64,10 @@ public:
                 SceneObject& obstacle = world.create("Obstacle", &root);
                 const float angle = -90.0f + static_cast<float>((piece * 47 + set * 29) % 150 - 75);
                 const float radians = angle * Math::kDegToRad;
-                const float depth = kTubeRadius * 0.92f - 0.8f;
+                // Resting on the tube's flat inner wall (a little sunk in), not floating off it.
+                const float halfHeight = piece % 2 ? 0.5f : 0.8f;
+                const float wall = kTubeRadius * std::cos(Math::kPi / static_cast<float>(shape.sides));
+                const float depth = wall - halfHeight + 0.05f;
                 obstacle.transform().setLocalPosition(
                     {std::cos(radians) * depth, std::sin(radians) * depth, static_cast<float>(piece) * 16});
                 obstacle.transform().setLocalEulerAngles({0, 0, angle + 90});
@@ -82,8 +85,9 @@ public:
         addText(world, "Timer", "12.34  Sec", {-2.9f, -0.6f, 15}, 1.0f, {0.55f, 0.95f, 1.0f, 1}, true);
         addText(world, "Best", "BEST  48.20  Sec", {-2.9f, -1.8f, 15}, 0.5f, {1.0f, 0.55f, 0.8f, 1}, false);
 
-        addExplosion(world, {1.6f, -3.6f, 34});
-        addFire(world, {1.6f, -4.9f, 34});
+        // The effects stand on the bent track too.
+        addExplosion(world, {1.8f, -3.8f, 22}).material()->setVector("_QOffset", Vec4(bend, 0, 0));
+        addFire(world, {1.8f, -5.6f, 22}).material()->setVector("_QOffset", Vec4(bend, 0, 0));
     }
 
 private:
@@ -111,7 +115,7 @@ private:
         mesh.bold = bold;
     }
 
-    static void addExplosion(engine::World& world, engine::Vec3 position) {
+    static engine::ParticleEmitter& addExplosion(engine::World& world, engine::Vec3 position) {
         engine::SceneObject& object = world.create("Explosion");
         object.transform().setPosition(position);
         auto& emitter = object.add<engine::ParticleEmitter>();
@@ -126,9 +130,10 @@ private:
         emitter.endColor = {0.9f, 0.15f, 0.05f, 0};
         emitter.gravity = {0, -3, 0};
         emitter.drag = 1.5f;
+        return emitter;
     }
 
-    static void addFire(engine::World& world, engine::Vec3 position) {
+    static engine::ParticleEmitter& addFire(engine::World& world, engine::Vec3 position) {
         engine::SceneObject& object = world.create("Fire");
         object.transform().setPosition(position);
         auto& emitter = object.add<engine::ParticleEmitter>();
@@ -143,5 +148,6 @@ private:
         emitter.endSizeFactor = 0.3f;
         emitter.startColor = {1.0f, 0.6f, 0.15f, 0.9f};
         emitter.endColor = {0.7f, 0.08f, 0.02f, 0};
+        return emitter;
     }
 };

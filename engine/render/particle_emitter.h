@@ -12,7 +12,8 @@ namespace engine {
 // A particle effect: bursts and continuous streams of soft round sprites that fly out in a cone,
 // fall under gravity, grow or shrink and change colour over their life. It simulates in its frame
 // callback with the engine's random generator and frame time (so a fixed-step run repeats
-// exactly) and leaves a mesh of camera-facing quads that the renderer draws.
+// exactly) and leaves a mesh of camera-facing quads that the renderer draws. Particles fade out
+// in fog; an effect on the track bends with it when its material is given the track's "_QOffset".
 class ParticleEmitter : public Component {
 public:
     struct Particle {

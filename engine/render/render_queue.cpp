@@ -14,7 +14,9 @@ void RenderQueue::clear() {
 }
 
 void RenderQueue::add(const Item& item) {
-    (item.material->blend == Material::Blend::Opaque ? opaqueItems_ : blendedItems_).push_back(item);
+    auto& items = item.material->blend == Material::Blend::Opaque ? opaqueItems_ : blendedItems_;
+    items.push_back(item);
+    items.back().order = opaqueItems_.size() + blendedItems_.size();
 }
 
 void RenderQueue::finish() {
@@ -22,11 +24,14 @@ void RenderQueue::finish() {
         return std::make_tuple(item.program, item.material, item.mesh->get());
     };
     // Front to back within a state, so that near surfaces hide far ones before they are shaded.
-    std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [&](const Item& a, const Item& b) {
-        return state(a) != state(b) ? state(a) < state(b) : a.depth < b.depth;
+    // Ties keep the order of adding; a plain sort with that last key is stable without the
+    // temporary buffer a stable sort would allocate every frame.
+    std::sort(opaqueItems_.begin(), opaqueItems_.end(), [&](const Item& a, const Item& b) {
+        return std::make_tuple(state(a), a.depth, a.order) < std::make_tuple(state(b), b.depth, b.order);
     });
-    std::stable_sort(blendedItems_.begin(), blendedItems_.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(blendedItems_.begin(), blendedItems_.end(), [](const Item& a, const Item& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
     batch(opaqueItems_, opaqueBatches_);
     batch(blendedItems_, blendedBatches_);
 }

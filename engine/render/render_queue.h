@@ -21,6 +21,7 @@ public:
         ShaderProgram* program;
         Mat4 model;
         float depth;  // view-space distance along the camera's axis
+        std::size_t order = 0;  // place among the items added, set by add()
     };
     struct Batch {
         const MeshRef* mesh;

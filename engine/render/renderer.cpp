@@ -90,8 +90,11 @@ void Renderer::gather(Engine& engine) {
         else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component))
             scene_.emitters.push_back(emitter);
     });
-    std::stable_sort(scene_.cameras.begin(), scene_.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, ties in creation order: an insertion sort, stable without allocating, and there
+    // are only ever a few cameras.
+    const auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+    for (auto camera = scene_.cameras.begin(); camera != scene_.cameras.end(); ++camera)
+        std::rotate(std::upper_bound(scene_.cameras.begin(), camera, *camera, byDepth), camera, camera + 1);
 }
 
 void Renderer::resetState(int width, int height) {

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -141,10 +142,13 @@ void Window::updateScreenSize(Engine& engine) {
 void Window::applySwapInterval(Engine& engine) {
     // Headless and fixed-step runs never wait for a display.
     const bool fixedStep = engine.options().fixedFrameTime.has_value();
-    const int wanted = headless_ || fixedStep ? 0 : (engine.time().vSyncCount() > 0 ? 1 : 0);
+    const int wanted = headless_ || fixedStep ? 0 : std::max(engine.time().vSyncCount(), 0);
     if (wanted == swapInterval_) return;
     swapInterval_ = wanted;
-    SDL_GL_SetSwapInterval(wanted);
+    // Not every driver waits for more than one blank, or for any: then the next best, and where
+    // the display cannot pace the loop at all, the frame pacer does.
+    displayPaces_ = wanted > 0 && (SDL_GL_SetSwapInterval(wanted) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!displayPaces_) SDL_GL_SetSwapInterval(0);
 }
 
 void Window::pace(Engine& engine) {
@@ -154,7 +158,7 @@ void Window::pace(Engine& engine) {
     }
     // With a fixed frame time the game's clock does not follow the wall clock, so waiting would
     // only slow a test down; with vertical sync the swap has waited already.
-    if (engine.options().fixedFrameTime || swapInterval_ > 0) return;
+    if (engine.options().fixedFrameTime || displayPaces_) return;
     pacer_.waitForNextFrame(engine.time().targetFrameRate());
 }
 

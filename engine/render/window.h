@@ -54,7 +54,8 @@ private:
     bool fullscreen_ = false;
     bool focused_ = true;
     bool minimised_ = false;
-    int swapInterval_ = -1;  // what the driver was last told; -1 before the first frame
+    int swapInterval_ = -1;      // the vertical sync count last asked for; -1 before the first frame
+    bool displayPaces_ = false;  // the driver accepted a swap interval, so swaps wait for the display
 };
 
 }  // namespace engine

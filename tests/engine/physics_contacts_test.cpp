@@ -85,6 +85,30 @@ const ContactCase kCases[] = {
      60,
      {"12: Player trigger Gate", "12: Gate trigger Player", "51: Player trigger Gate", "51: Gate trigger Player"}},
 
+    {"FlightThroughAnEntryPointAndIntoAnObstacle",
+     [](World& world) {
+         SceneObject& player = flyer(world);
+         // What the game's contact dispatch reads of the other collider: its tag and its root.
+         player.component<ContactLog>()->react = [&world](Collider& other) {
+             world.engine().log().write("  tag " + other.object().tag() + ", root " +
+                                        other.transform().root().object().name());
+         };
+         SceneObject& track = world.create("Track 2");
+         SceneObject& entry = gate(world, "EntryPoint", {0, 0, 3.1f});
+         entry.setTag("Entry");
+         entry.transform().setParent(&track.transform());
+         SceneObject& set = world.create("Easy Gates");
+         set.transform().setPosition({0, 0, 5});
+         SceneObject& block = world.create("Block", &set);
+         block.setTag("Obstacle");
+         block.transform().setLocalPosition({0, 0, 0.1f});
+         block.add<BoxCollider>();  // solid: the player's trigger makes it a trigger contact
+         block.add<ContactLog>();
+     },
+     40,
+     {"12: Player trigger EntryPoint", "  tag Entry, root Track 2", "12: EntryPoint trigger Player",
+      "22: Player trigger Block", "  tag Obstacle, root Easy Gates", "22: Block trigger Player"}},
+
     {"TwoTriggersInOneStepArriveInCreationOrder",
      [](World& world) {
          flyer(world).transform().setLocalScale({3, 1, 1});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tests/engine/physics_fixture.h"
@@ -54,12 +55,14 @@ private:
 };
 
 TEST(PhysicsInterpolation, ConstantVelocityIsDrawnSmoothlyAtSixtyFramesPerSecond) {
+    // Declared first: the engine's shutdown, when the fixture goes, still calls every module.
+    std::unique_ptr<DrawnPositions> probe;
     PhysicsFixture fixture(1 / 60.0f);
     RigidBody& flyer = body(fixture.world(), "Player");
     flyer.setUseGravity(false);
     flyer.object().add<SteadyFlight>();
-    DrawnPositions probe(flyer.transform());
-    fixture.engine().addModule(probe);
+    probe = std::make_unique<DrawnPositions>(flyer.transform());
+    fixture.engine().addModule(*probe);
 
     std::vector<float> read;  // between frames, where code reads it
     for (int frame = 0; frame < 60; ++frame) {
@@ -67,10 +70,9 @@ TEST(PhysicsInterpolation, ConstantVelocityIsDrawnSmoothlyAtSixtyFramesPerSecond
         read.push_back(flyer.transform().position().z);
     }
     // Five frames in six run a step of 0.2, one runs none; drawn, every frame moves by 1/6.
-    for (std::size_t i = 5; i < probe.drawn.size(); ++i)
-        EXPECT_NEAR(probe.drawn[i] - probe.drawn[i - 1], 10 / 60.0f, 1e-4f) << "frame " << i + 1;
+    for (std::size_t i = 5; i < probe->drawn.size(); ++i)
+        EXPECT_NEAR(probe->drawn[i] - probe->drawn[i - 1], 10 / 60.0f, 1e-4f) << "frame " << i + 1;
     for (const float z : read) EXPECT_NEAR(std::remainder(z, 0.2f), 0.0f, 1e-4f);
-    fixture.engine().shutdown();  // while the probe, a module of the engine, still exists
 }
 
 TEST(PhysicsInterpolation, CodeTurningTheBodyEveryFrameKeepsItsPace) {
@@ -188,6 +190,22 @@ TEST(PhysicsBody, MovingTheTransformByCodeMovesTheBody) {
     fixture.frames(10);
     EXPECT_NEAR(flyer.transform().position().x, 5.0f, 1e-5f);
     EXPECT_NEAR(flyer.transform().position().z, 2.0f, 1e-4f);
+}
+
+TEST(PhysicsBody, MovingAParentByCodeCarriesTheBodyAlong) {
+    PhysicsFixture fixture;
+    SceneObject& carrier = fixture.world().create("Carrier");
+    SceneObject& object = fixture.world().create("Body", &carrier);
+    object.add<BoxCollider>();
+    RigidBody& flyer = object.add<RigidBody>();
+    flyer.setUseGravity(false);
+    flyer.setVelocity({0, 0, 10});
+    fixture.frames(10);
+    carrier.transform().setPosition({0, 3, 0});
+    fixture.frames(10);
+    EXPECT_NEAR(flyer.transform().position().y, 3.0f, 1e-5f);
+    EXPECT_NEAR(flyer.transform().position().z, 4.0f, 1e-4f) << "twenty steps of 0.2, undisturbed by the carry";
+    EXPECT_NEAR(flyer.transform().localPosition().y, 0.0f, 1e-5f);
 }
 
 TEST(PhysicsBody, SameInputsGiveTheSameRun) {

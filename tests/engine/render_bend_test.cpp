@@ -51,6 +51,16 @@ protected:
         return -1;
     }
 
+    // The mean column of the pure green pixels, which only a green effect leaves.
+    static double centreOfGreen(const Picture& picture) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.at(x, y).y > 100 && picture.at(x, y).x < 60) sum += x, ++count;
+        return count ? sum / count : -1;
+    }
+
     SceneLighting lighting_;
     MaterialRef material_;
 };
@@ -79,6 +89,8 @@ TEST_F(RenderBend, OffsetMovesTheFarEndSidewaysAndKeepsTheNearEnd) {
     }
     material_->setVector("_QOffset", {0, 10, 0, 0});
     EXPECT_GT(farRow(frame()), far + 10) << "a positive y lifts the far end";
+    material_->setVector("_QOffset", {0, -10, 0, 0});
+    EXPECT_LT(farRow(frame()), far - 5) << "a negative y lowers it";
 }
 
 TEST_F(RenderBend, AMaterialWithoutTheOffsetIsNotBentByAnothersValue) {
@@ -93,6 +105,20 @@ TEST_F(RenderBend, AMaterialWithoutTheOffsetIsNotBentByAnothersValue) {
     const Picture straight = frame();
     EXPECT_NEAR(centreOfRow(straight, farRow(straight)), kWidth / 2.0, 2);
     EXPECT_GT(std::abs(centreOfRow(bent, farRow(bent)) - kWidth / 2.0), 15);
+}
+
+TEST_F(RenderBend, AnEffectWithTheTracksOffsetBendsWithTheTrack) {
+    // High above the rod's far end, 200 ahead: an offset of 10 moves that depth by
+    // 0.0001 × 200² × 10 = 40 units, which the camera shows as 40 / (200 tan 30° × 16/9) of
+    // half the width.
+    ParticleEmitter& glow = addGlow("Fire", {0, 42, 200}, 20, {0, 1, 0, 1});
+    const double straight = centreOfGreen(frame());
+    ASSERT_GE(straight, 0);
+    EXPECT_NEAR(straight, kWidth / 2.0, 1.5);
+
+    const double expectedShift = 40 / (200 * std::tan(30 * Math::kDegToRad) * 16 / 9) * kWidth / 2;
+    for (const MaterialRef& material : {material_, glow.material()}) material->setVector("_QOffset", {10, 0, 0, 0});
+    EXPECT_NEAR(centreOfGreen(frame()) - straight, expectedShift, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/render_setup.h"
 
 namespace glm {
@@ -84,6 +85,19 @@ protected:
         SceneObject& object = engine_->world().create(name);
         object.transform().setPosition(position);
         return object.add<Camera>();
+    }
+
+    // One still particle that glows for as long as a test runs.
+    ParticleEmitter& addGlow(const std::string& name, Vec3 position, float size, Color color) {
+        SceneObject& object = world().create(name);
+        object.transform().setPosition(position);
+        ParticleEmitter& glow = object.add<ParticleEmitter>();
+        glow.burst = 1;
+        glow.startSpeed = {0, 0};
+        glow.lifetime = {100, 100};
+        glow.startSize = {size, size};
+        glow.startColor = glow.endColor = color;
+        return glow;
     }
 
     World& world() { return engine_->world(); }

@@ -122,6 +122,21 @@ TEST_F(RenderScene, LightAndFogComeFromTheSceneLighting) {
     EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {0, 0, 255}, 8));
 }
 
+TEST_F(RenderScene, ParticlesFadeOutInFogInsteadOfGlowingThroughIt) {
+    addCamera("Camera").clearColor = {0, 0, 0, 1};
+    addGlow("Spark", {0, 0, 0}, 4, {1, 1, 0, 1});  // 10 ahead of the camera
+    SceneLighting lighting;
+    engine().provide<SceneLighting>(lighting);
+    EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {255, 255, 0}, 8));
+
+    lighting.fog = true;
+    lighting.fogStart = 5;
+    lighting.fogEnd = 15;  // halfway into the fog
+    EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {128, 128, 0}, 8)) << "linear, like the surfaces' fog";
+    lighting.fogEnd = 8;  // beyond it
+    EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {0, 0, 0}, 2));
+}
+
 TEST_F(RenderScene, ObjectsSharingMeshAndMaterialCostOneDrawCall) {
     addCamera("Camera");
     const MeshRef box = MeshFactory::box({0.2f, 0.2f, 0.2f});

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/core.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/render/text_mesh_builder.h"
+#include "engine/render/text_mesh_cache.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,31 @@ TEST(RenderTextLayout, AlignmentPlacesEachLineAroundTheOrigin) {
 
     TextMeshBuilder::build(*atlas, "  \xE2\x82\xAC", TextMesh::Alignment::Left, vertices, indices);
     EXPECT_TRUE(vertices.empty()) << "spaces and glyphs the font lacks leave no quads";
+}
+
+TEST(RenderTextLayout, ATextChangeRebuildsOnlyThatTextsMesh) {
+    const auto atlas = FontAtlas::load(AssetFolder::locate() / "fonts" / "DejaVuSans.ttf", 32);
+    ASSERT_NE(atlas, nullptr);
+    Engine engine(EngineOptions{.fixedFrameTime = 0.02f});
+    TextMesh& timer = engine.world().create("Timer").add<TextMesh>();
+    TextMesh& best = engine.world().create("Best").add<TextMesh>();
+    timer.setText("0.00");
+    best.setText("48.20");
+    TextMeshCache cache;
+    const auto versions = [&](std::uint64_t frame) {
+        return std::pair{cache.update(timer, atlas, frame).mesh->version(), cache.update(best, atlas, frame).mesh->version()};
+    };
+    const auto [timerBuilt, bestBuilt] = versions(1);
+
+    timer.setText("0.02");
+    timer.color = {1, 0, 0, 1};
+    best.color = {0, 1, 0, 1};  // a colour change is the material's, not the mesh's
+    EXPECT_EQ(versions(2), std::pair(timerBuilt + 1, bestBuilt));
+    EXPECT_EQ(cache.update(best, atlas, 2).material->color(), Color(0, 1, 0, 1));
+
+    best.alignment = TextMesh::Alignment::Right;
+    EXPECT_EQ(versions(3), std::pair(timerBuilt + 1, bestBuilt + 1));
+    EXPECT_EQ(versions(4), std::pair(timerBuilt + 1, bestBuilt + 1)) << "nothing changed";
 }
 
 }  // namespace
