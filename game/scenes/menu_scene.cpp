@@ -28,7 +28,9 @@ void MenuScene::build(engine::World& world) {
 
     engine::SceneObject& levelObject = world.create("LevelManager", &managers);
     auto& levelManager = levelObject.add<LevelManager>();
-    TrackBuilder::build(world, levelManager, TrackBuilder::trackMaterial());
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, levelManager, trackMaterial);
+    TrackBuilder::addDrift(managers, {trackMaterial});
 
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "Menu Canvas", 0);
     engine::SceneObject& mainMenu = ScreenWidgets::screen(canvas, "MainMenu", true, {0, 0}, false);

@@ -12,7 +12,6 @@
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
-#include "game/controls/curved_controls.h"
 #include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
@@ -77,10 +76,7 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
     TrackBuilder::build(world, levelManager, trackMaterial);
 
-    auto& curve = managers.add<CurvedControls>();
-    curve.Mats = {trackMaterial, obstacleMaterial};
-    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
-    curve._changeSpeed = 2.5f;
+    TrackBuilder::addDrift(managers, {trackMaterial, obstacleMaterial});
 
     engine::SceneObject& statsObject = world.create("StatsManager", &managers);
     parts.stats = statsObject.add<StatsManager>();

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/controls/curved_controls.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/track_layout.h"
 
@@ -16,6 +17,14 @@ constexpr float kEntryDepth = 4;
 engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
 
 engine::MaterialRef TrackBuilder::obstacleMaterial() { return std::make_shared<engine::Material>("bend"); }
+
+// Slow enough that the bends read as the track's shape rather than a wobble.
+void TrackBuilder::addDrift(engine::SceneObject& owner, std::vector<engine::MaterialRef> materials) {
+    auto& curve = owner.add<CurvedControls>();
+    curve.Mats = std::move(materials);
+    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
+    curve._changeSpeed = 2.5f;
+}
 
 void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
     engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material);
