@@ -54,6 +54,10 @@ TEST_F(PlayerControls, TouchRollsLeftOnTheLeftHalfAndTheMiddleColumnRightBeyondI
     }
     game.input().releasePointer(0, {641, 360});
     EXPECT_NEAR(rollOverOneFrame(), 0, 1e-5);
+    // A positive roll carries the ship (above the track's top) towards the screen's left, -x.
+    game.input().pressPointer(0, {10, 360});
+    game.frames(10);
+    EXPECT_LT(game.world().find("Player/Ship")->transform().position().x, -1);
     EXPECT_EQ(player().component<engine::RigidBody>()->velocity(), engine::Vec3(0, 0, controls()._speed));
 }
 
