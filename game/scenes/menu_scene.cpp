@@ -1,18 +1,18 @@
 #include "game/scenes/menu_scene.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_builder.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/gui_camera_movement.h"
 #include "game/effects/loading.h"
-#include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/scene_look.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
@@ -21,52 +21,64 @@
 namespace game {
 
 void MenuScene::build(engine::World& world) {
+    SceneLook::apply(world);
     engine::SceneObject& managers = world.create("GameManager");
     auto& gameManager = managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_menu");
 
     engine::SceneObject& levelObject = world.create("LevelManager", &managers);
     auto& levelManager = levelObject.add<LevelManager>();
-    TrackBuilder::build(world, levelManager, TrackBuilder::trackMaterial());
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, levelManager, trackMaterial);
+    TrackBuilder::addDrift(managers, {trackMaterial});
 
-    engine::SceneObject& mainMenu = ScreenWidgets::screen(world, "MainMenu", true);
-    ScreenWidgets::label(world, mainMenu, "Title", "GYRO RUN", 72);
-    ScreenWidgets::button(world, mainMenu, "PlayButton", "PLAY", [manager = engine::Ref<GameManager>(gameManager)] {
-        manager->PlayButtonClick();
-    });
+    engine::SceneObject& canvas = ScreenWidgets::canvas(world, "Menu Canvas", 0);
+    engine::SceneObject& mainMenu = ScreenWidgets::screen(canvas, "MainMenu", true, {0, 0}, false);
+    ScreenWidgets::label(mainMenu, "Title", "GYRO RUN", {0, 170}, 110, engine::UiTheme::kAccent).bold = true;
+    ScreenWidgets::label(mainMenu, "Tagline", "roll around the track, dodge the blocks", {0, 85}, 30,
+                         engine::UiTheme::kText);
+    ScreenWidgets::button(mainMenu, "PlayButton", "PLAY", {0, -120},
+                          [manager = engine::Ref<GameManager>(gameManager)] { manager->PlayButtonClick(); });
 
-    buildSplash(world, mainMenu);
+    buildSplash(world, canvas, mainMenu);
     buildMenuCamera(world, levelObject);
 }
 
-void MenuScene::buildSplash(engine::World& world, engine::SceneObject& mainMenu) {
+// The title card covers the menu until the hand-over, then removes itself.
+void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu) {
     engine::SceneObject& switcherObject = world.create("ScreenManager");
     auto& switcher = switcherObject.add<ScreenManager>();
     switcher._GUIItmManagerArr = {mainMenu};
 
-    // The title card covers the menu until the hand-over.
-    engine::SceneObject& splash = world.create("Splash");
-    splash.add<engine::Image>().setColor({0.05f, 0.07f, 0.14f, 1});
-    ScreenWidgets::label(world, splash, "SplashTitle", "GYRO RUN", 96).setColor({1.0f, 0.55f, 0.12f, 1});
-    ScreenWidgets::label(world, splash, "SplashTagline", "hold left or right to roll around the track", 28);
+    engine::SceneObject& splash = ScreenWidgets::screen(canvas, "Splash", true, {0, 0}, false);
+    splash.add<engine::Image>().setColor(SceneLook::kNight);
+    engine::Image& stripe = engine::UiBuilder::image(splash, "Stripe", {1280 * 2, 10}, engine::UiTheme::kAccent);
+    engine::UiBuilder::rectOf(stripe).offset = {0, -10};
+    ScreenWidgets::label(splash, "SplashTitle", "GYRO RUN", {0, 70}, 128, engine::UiTheme::kAccent).bold = true;
+    ScreenWidgets::label(splash, "SplashTagline", "hold left or right, or tilt, to roll around the track", {0, -70},
+                         30, engine::UiTheme::kTextMuted);
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 
-// The camera flies along the top of the track; its trigger leapfrogs the segments.
+// The camera flies level along the top of the track, looking slightly down; its trigger
+// leapfrogs the segments.
 void MenuScene::buildMenuCamera(engine::World& world, engine::SceneObject& levelObject) {
-    engine::SceneObject& cameraObject = world.create("Menu Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, TrackLayout::kRadius + 3.5f, 10});
-    cameraObject.transform().setEulerAngles({12, 0, 0});
-    auto& camera = cameraObject.add<engine::Camera>();
-    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
-    auto& body = cameraObject.add<engine::RigidBody>();
+    engine::SceneObject& flyer = world.create("Menu Camera");
+    flyer.transform().setPosition({0, TrackLayout::kRadius + 3.5f, 10});
+    auto& body = flyer.add<engine::RigidBody>();
     body.setUseGravity(false);
     body.setConstraints(engine::FreezeRotation);
-    cameraObject.add<engine::SphereCollider>(1.0f).setTrigger(true);
-    cameraObject.add<GUICameraMovement>()._Speed = TrackLayout::kMenuCameraSpeed;
+    flyer.add<engine::SphereCollider>(1.0f).setTrigger(true);
+    flyer.add<GUICameraMovement>()._Speed = TrackLayout::kMenuCameraSpeed;
 
-    auto& collisions = cameraObject.add<CollisionManager>();
+    engine::SceneObject& lens = world.create("Lens", &flyer);
+    lens.setTag("MainCamera");
+    lens.transform().setLocalEulerAngles({12, 0, 0});
+    auto& camera = lens.add<engine::Camera>();
+    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
+    SceneLook::prepare(camera);
+
+    auto& collisions = flyer.add<CollisionManager>();
     collisions._GameState = CollisionManager::eGameState::GUiScene;
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;

@@ -9,7 +9,7 @@ public:
     static void build(engine::World& world);
 
 private:
-    static void buildSplash(engine::World& world, engine::SceneObject& mainMenu);
+    static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);
 };
 

@@ -6,11 +6,13 @@
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_builder.h"
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
-#include "game/controls/curved_controls.h"
+#include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
@@ -21,11 +23,13 @@
 #include "game/scenes/effect_templates.h"
 #include "game/scenes/game_audio.h"
 #include "game/scenes/obstacle_sets.h"
+#include "game/scenes/scene_look.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
 #include "game/screens/continue_again.h"
 #include "game/screens/game_over_screen.h"
+#include "game/screens/pause_button_screen.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/screen_manager.h"
 
@@ -66,14 +70,13 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     parts.obstacles = obstacles;
     auto& levelManager = levelObject.add<LevelManager>();
     levelManager._ObstacleCreationManager = obstacles;
+    // Nothing places it: the obstacle sets are the run's hazards.
+    levelManager._Ai = ObstacleSets::aiHazard(obstacleMaterial);
     parts.levelManager = levelManager;
     const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
     TrackBuilder::build(world, levelManager, trackMaterial);
 
-    auto& curve = managers.add<CurvedControls>();
-    curve.Mats = {trackMaterial, obstacleMaterial};
-    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
-    curve._changeSpeed = 2.5f;
+    TrackBuilder::addDrift(managers, {trackMaterial, obstacleMaterial});
 
     engine::SceneObject& statsObject = world.create("StatsManager", &managers);
     parts.stats = statsObject.add<StatsManager>();
@@ -107,10 +110,10 @@ void buildHud(engine::World& world, PlayParts& parts) {
     const engine::Color white{1, 1, 1, 1};
     const engine::Color gold{1.0f, 0.8f, 0.2f, 1};
     StatsManager& stats = *parts.stats;
-    stats._timerText = hudText(world, cameraObject, "TimerText", {-8.4f, 4.1f, 10}, 0.7f, white);
-    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-8.4f, 3.3f, 10}, 0.45f, gold);
-    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-1.0f, 1.0f, 10}, 0.8f, gold);
-    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-1.0f, 2.0f, 10}, 0.5f, white);
+    stats._timerText = hudText(world, cameraObject, "TimerText", {-7.7f, 4.15f, 10}, 0.7f, white);
+    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-7.7f, 3.4f, 10}, 0.45f, gold);
+    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-7.7f, 2.75f, 10}, 0.4f, white);
+    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-7.7f, 2.2f, 10}, 0.55f, gold);
     stats._TotalCoinLabel->setText("EARNED");
     stats._TotalCoinsText->setEnabled(false);
     stats._TotalCoinLabel->setEnabled(false);
@@ -118,7 +121,8 @@ void buildHud(engine::World& world, PlayParts& parts) {
     // The score badge beside the timer: knocked into the air at a crash, put back on a continue.
     engine::SceneObject& score = world.create("ScoreObject", &cameraObject);
     score.setLayer(TrackLayout::kHudLayer);
-    score.transform().setLocalPosition({-9.2f, 4.3f, 10});
+    score.transform().setLocalPosition({-8.25f, 4.0f, 10});
+    score.transform().setLocalEulerAngles({20, 35, 0});
     score.add<engine::MeshRenderer>(engine::MeshFactory::box({0.5f, 0.5f, 0.5f}, gold),
                                     std::make_shared<engine::Material>("lit"));
     score.add<engine::RigidBody>().setKinematic(true);
@@ -141,8 +145,11 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition({0, TrackLayout::kRadius + 4.5f, -9});
     cameraObject.transform().setLocalEulerAngles({14, 0, 0});
-    cameraObject.add<engine::Camera>().cullingMask = ~(1u << TrackLayout::kHudLayer);
+    auto& camera = cameraObject.add<engine::Camera>();
+    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
+    SceneLook::prepare(camera);
 
+    player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
     controls._speed = TrackLayout::kRunSpeed;
     controls._rotationSpeed = 30;
@@ -156,7 +163,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     collisions._obstacleTag = {ObstacleSets::kObstacleTag};
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;
-    collisions._aiTag = "AI";
+    collisions._aiTag = ObstacleSets::kAiTag;
     collisions._levelManager = parts.levelManager;
     collisions._specialEffectsManager = parts.effects;
     collisions._statsManager = parts.stats;
@@ -166,51 +173,77 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     if (withAutopilot) player.add<Autopilot>()._obstacleTags = {ObstacleSets::kObstacleTag};
 }
 
+// The pause button in the top right corner; it also pauses on focus loss and the back key.
+void buildPauseButton(engine::SceneObject& canvas, GameManager& manager) {
+    engine::SceneObject& holder = canvas.world().create("PauseButtonScreen", &canvas);
+    holder.add<engine::UiRect>().stretch();
+    holder.add<PauseButtonScreen>()._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    engine::Button& button = engine::UiBuilder::secondaryButton(holder, "PauseButton", "II", {92, 92});
+    engine::UiBuilder::rectOf(button).pin({1, 1}, {92, 92}, {-70, -62});
+    button.onClick.add([manager = engine::Ref<GameManager>(manager)] { manager->Pause(); });
+    manager.pauseBtn = button.object();
+}
+
+engine::SceneObject& buildPauseScreen(engine::SceneObject& canvas, GameManager& manager) {
+    engine::SceneObject& pause = ScreenWidgets::screen(canvas, "PauseScreen", false, {560, 540});
+    const engine::Ref<PauseScreen> screen = pause.add<PauseScreen>();
+    screen->_buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    ScreenWidgets::label(pause, "PauseTitle", "PAUSED", {0, 180}, engine::UiTheme::kTitleSize).bold = true;
+    ScreenWidgets::button(pause, "ResumeButton", "RESUME", {0, 60}, [screen] { screen->Resume(); });
+    ScreenWidgets::button(pause, "RestartButton", "RESTART", {0, -50}, [screen] { screen->Restart(); }, false);
+    ScreenWidgets::button(pause, "HomeButton", "HOME", {0, -160}, [screen] { screen->Home(); }, false);
+    manager.setPauseScreen(pause);
+    return pause;
+}
+
+// A caption on the left and a figure on the right, one row of a card.
+engine::Label& figureRow(engine::SceneObject& screen, const std::string& name, const std::string& caption, float y) {
+    ScreenWidgets::label(screen, name + "Caption", caption, {-110, y}, 30, engine::UiTheme::kTextMuted);
+    return ScreenWidgets::label(screen, name, "0", {170, y}, 40, engine::UiTheme::kAccent);
+}
+
+// The continue offer; its yes button is bound by the continue offer's own screen work.
+void buildContinueScreen(engine::SceneObject& canvas, GameManager& manager) {
+    engine::SceneObject& offer = ScreenWidgets::screen(canvas, "Continue", false, {620, 580});
+    auto& continueAgain = offer.add<ContinueAgain>();
+    const engine::Ref<ContinueAgain> screen = continueAgain;
+    ScreenWidgets::label(offer, "ContinueTitle", "CONTINUE?", {0, 200}, engine::UiTheme::kTitleSize).bold = true;
+    continueAgain._CoinNeededForContinue = figureRow(offer, "Price", "PRICE", 100);
+    continueAgain._TotalCoins = figureRow(offer, "Balance", "YOUR COINS", 40);
+    engine::Button& yes = ScreenWidgets::button(offer, "YesButton", "WATCH AD", {0, -70}, [] {});
+    continueAgain.setYesButton(yes.object());
+    ScreenWidgets::button(offer, "NoButton", "NO THANKS", {0, -180}, [screen] { screen->ContinueNo(); }, false);
+    manager.continueScreen = offer;
+}
+
+void buildGameOverScreen(engine::SceneObject& canvas, GameManager& manager) {
+    engine::SceneObject& over = ScreenWidgets::screen(canvas, "GameOverScreen", false, {600, 520});
+    auto& gameOver = over.add<GameOverScreen>();
+    gameOver._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
+    const engine::Ref<GameOverScreen> screen = gameOver;
+    ScreenWidgets::label(over, "GameOverTitle", "GAME OVER", {0, 170}, engine::UiTheme::kTitleSize,
+                         engine::UiTheme::kNegative).bold = true;
+    gameOver._TotalCoins = figureRow(over, "Coins", "YOUR COINS", 70);
+    ScreenWidgets::button(over, "RestartButton", "RESTART", {0, -50}, [screen] { screen->Restart(); });
+    ScreenWidgets::button(over, "HomeButton", "HOME", {0, -160}, [screen] { screen->Home(); }, false);
+    manager.gameOverScreen = over;
+}
+
 void buildScreens(engine::World& world, PlayParts& parts) {
     GameManager& manager = *parts.gameManager;
-    const engine::Ref<GameManager> managerRef = manager;
-
-    engine::SceneObject& pauseButton = world.create("PauseButtonScreen");
-    ScreenWidgets::button(world, pauseButton, "PauseButton", "II", [managerRef] { managerRef->Pause(); });
-    manager.pauseBtn = pauseButton.transform().findChild("PauseButton")->object();
-
-    engine::SceneObject& pause = ScreenWidgets::screen(world, "PauseScreen", false);
-    const engine::Ref<PauseScreen> pauseScreen = pause.add<PauseScreen>();
-    ScreenWidgets::label(world, pause, "PauseTitle", "PAUSED", 64);
-    ScreenWidgets::button(world, pause, "ResumeButton", "RESUME", [pauseScreen] { pauseScreen->Resume(); });
-    ScreenWidgets::button(world, pause, "RestartButton", "RESTART", [pauseScreen] { pauseScreen->Restart(); });
-    ScreenWidgets::button(world, pause, "HomeButton", "HOME", [pauseScreen] { pauseScreen->Home(); });
-    manager.setPauseScreen(pause);
-
-    engine::SceneObject& offer = ScreenWidgets::screen(world, "Continue", false);
-    auto& continueAgain = offer.add<ContinueAgain>();
-    const engine::Ref<ContinueAgain> continueRef = continueAgain;
-    ScreenWidgets::label(world, offer, "ContinueTitle", "CONTINUE?", 64);
-    continueAgain._CoinNeededForContinue = ScreenWidgets::label(world, offer, "Price", "10");
-    continueAgain._TotalCoins = ScreenWidgets::label(world, offer, "Balance", "0");
-    ScreenWidgets::button(world, offer, "YesButton", "WATCH AD", [] {});
-    continueAgain.setYesButton(offer.transform().findChild("YesButton")->object());
-    ScreenWidgets::button(world, offer, "NoButton", "NO THANKS", [continueRef] { continueRef->ContinueNo(); });
-    manager.continueScreen = offer;
-
-    engine::SceneObject& over = ScreenWidgets::screen(world, "GameOverScreen", false);
-    auto& gameOver = over.add<GameOverScreen>();
-    gameOver._buttonPressClip = GameAudio::clip(world, "button_press");
-    const engine::Ref<GameOverScreen> gameOverRef = gameOver;
-    ScreenWidgets::label(world, over, "GameOverTitle", "GAME OVER", 64);
-    gameOver._TotalCoins = ScreenWidgets::label(world, over, "Coins", "0");
-    ScreenWidgets::button(world, over, "RestartButton", "RESTART", [gameOverRef] { gameOverRef->Restart(); });
-    ScreenWidgets::button(world, over, "HomeButton", "HOME", [gameOverRef] { gameOverRef->Home(); });
-    manager.gameOverScreen = over;
-
-    pauseScreen->_buttonPressClip = GameAudio::clip(world, "button_press");
-    parts.screens->_GUIItmManagerArr = {pause, offer, over};
+    engine::SceneObject& canvas = ScreenWidgets::canvas(world, "Play Canvas", 0);
+    buildPauseButton(canvas, manager);
+    engine::SceneObject& pause = buildPauseScreen(canvas, manager);
+    buildContinueScreen(canvas, manager);
+    buildGameOverScreen(canvas, manager);
+    parts.screens->_GUIItmManagerArr = {pause, manager.continueScreen, manager.gameOverScreen};
     manager._screenManager = parts.screens;
 }
 
 }  // namespace
 
 void PlayScene::build(engine::World& world, bool withAutopilot) {
+    SceneLook::apply(world);
     PlayParts parts;
     buildManagers(world, parts);
     buildHud(world, parts);
