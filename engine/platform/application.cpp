@@ -97,7 +97,8 @@ void Application::addModules() {
     };
     add(std::make_unique<StoreModule>(*settings_));
     add(std::make_unique<PhysicsModule>(*engine_));
-    RenderOptions render{.headless = options_.headless, .width = options_.width, .height = options_.height};
+    RenderOptions render{
+        .headless = options_.headless, .width = options_.width, .height = options_.height, .screenshots = {}};
     for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
     render_ = std::make_unique<RenderSetup>(*engine_, render);
     add(std::make_unique<InputModule>(*engine_, options_.input));

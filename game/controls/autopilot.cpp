@@ -30,7 +30,13 @@ std::optional<engine::Vec3> extentOf(const engine::SceneObject& obstacle) {
 }
 }  // namespace
 
-void Autopilot::start() { mControls = sibling<Controls>(); }
+// The obstacle sets are made once per scene load, before the player starts, and never destroyed
+// during a run: their pieces are gathered once instead of searching the world every frame.
+void Autopilot::start() {
+    mControls = sibling<Controls>();
+    for (const std::string& tag : _obstacleTags)
+        for (engine::SceneObject* piece : world().findAllWithTag(tag)) mObstacles.emplace_back(piece);
+}
 
 void Autopilot::update() {
     if (GameManager::instance->_gameState != GameManager::eGameState::RUNNING) {
@@ -53,9 +59,8 @@ float Autopilot::rollDegrees() const {
 
 void Autopilot::markObstacles(float sliceSeconds) {
     mBlocked.fill(false);
-    for (const std::string& tag : _obstacleTags)
-        for (const engine::SceneObject* obstacle : world().findAllWithTag(tag))
-            if (obstacle->activeInHierarchy()) markObstacle(*obstacle, sliceSeconds);
+    for (const engine::Ref<engine::SceneObject>& obstacle : mObstacles)
+        if (obstacle && obstacle->activeInHierarchy()) markObstacle(*obstacle, sliceSeconds);
 }
 
 // Marks the angles the obstacle covers in every planning slice in which the ship's length overlaps
@@ -94,15 +99,26 @@ void Autopilot::planSurvival() {
     }
 }
 
-// Holds still when that is as good as steering; otherwise keeps the way it was already turning.
+// Turns as soon as the way straight ahead is blocked, so the whole planning horizon is slack for
+// the frame of latency and the physics step; keeps turning the way it was while that stays best,
+// since letting go and pressing again would halve the roll rate the plan counts on.
 Autopilot::Steer Autopilot::chooseSteer(int currentBin) const {
+    if (!blockedAhead(currentBin)) return Steer::None;
     const int still = mSurvival[cell(1, currentBin)];
     const int left = mSurvival[cell(1, currentBin + kBinsPerSlice)];
     const int right = mSurvival[cell(1, currentBin - kBinsPerSlice)];
     const int best = std::max({still, left, right});
-    if (still == best) return Steer::None;
-    if (left == best && right == best) return mLastSteer == Steer::Right ? Steer::Right : Steer::Left;
-    return left == best ? Steer::Left : Steer::Right;
+    if (mLastSteer == Steer::Left && left == best) return Steer::Left;
+    if (mLastSteer == Steer::Right && right == best) return Steer::Right;
+    if (left == best) return Steer::Left;
+    if (right == best) return Steer::Right;
+    return Steer::None;
+}
+
+bool Autopilot::blockedAhead(int bin) const {
+    for (int slice = 1; slice <= kSlices; ++slice)
+        if (mBlocked[cell(slice, bin)]) return true;
+    return false;
 }
 
 void Autopilot::press(Steer steer) {

@@ -35,12 +35,14 @@ private:
     void markObstacle(const engine::SceneObject& obstacle, float sliceSeconds);
     void planSurvival();
     Steer chooseSteer(int currentBin) const;
+    bool blockedAhead(int bin) const;
     void press(Steer steer);
     float rollDegrees() const;
     static int wrap(int bin) { return ((bin % kBins) + kBins) % kBins; }
     static std::size_t cell(int slice, int bin) { return static_cast<std::size_t>(slice * kBins + wrap(bin)); }
 
     engine::Ref<Controls> mControls;
+    std::vector<engine::Ref<engine::SceneObject>> mObstacles;
     // Per planning slice and angle bin: whether an obstacle is there, and how many slices the ship
     // survives from there when it steers at its best.
     std::array<bool, (kSlices + 1) * kBins> mBlocked{};

@@ -1,6 +1,5 @@
 #include "game/scenes/menu_scene.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -11,10 +10,10 @@
 #include "game/controls/collision_manager.h"
 #include "game/controls/gui_camera_movement.h"
 #include "game/effects/loading.h"
-#include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/scene_look.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/settings_builder.h"
 #include "game/scenes/track_builder.h"
@@ -40,13 +39,16 @@ void MenuScene::build(engine::World& world) {
     // menu shows no advertisement.
     world.create("AdsCall").add<AdsCall>();
 
+    SceneLook::apply(world);
     engine::SceneObject& managers = world.create("GameManager");
     auto& gameManager = managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_menu");
 
     engine::SceneObject& levelObject = world.create("LevelManager", &managers);
     auto& levelManager = levelObject.add<LevelManager>();
-    TrackBuilder::build(world, levelManager, TrackBuilder::trackMaterial());
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, levelManager, trackMaterial);
+    TrackBuilder::addDrift(managers, {trackMaterial});
 
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "MenuCanvas", 0);
     MainMenuScreen& menu = buildMainMenu(canvas, gameManager);
@@ -166,23 +168,25 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 
-// The camera rig flies level along the top of the track (it moves along its own forward, so it must
-// not be pitched); the camera on it looks down the track. The rig's trigger leapfrogs the segments.
+// The camera flies level along the top of the track (it moves along its own forward, so it must
+// not be pitched), looking slightly down through its lens; its trigger leapfrogs the segments.
 void MenuScene::buildMenuCamera(engine::World& world, engine::SceneObject& levelObject) {
-    engine::SceneObject& cameraObject = world.create("Menu Camera");
-    cameraObject.transform().setPosition({0, TrackLayout::kRadius + 4.5f, 10});
-    auto& body = cameraObject.add<engine::RigidBody>();
+    engine::SceneObject& flyer = world.create("Menu Camera");
+    flyer.transform().setPosition({0, TrackLayout::kRadius + 3.5f, 10});
+    auto& body = flyer.add<engine::RigidBody>();
     body.setUseGravity(false);
     body.setConstraints(engine::FreezeRotation);
-    cameraObject.add<engine::SphereCollider>(1.0f).setTrigger(true);
-    cameraObject.add<GUICameraMovement>()._Speed = TrackLayout::kMenuCameraSpeed;
+    flyer.add<engine::SphereCollider>(1.0f).setTrigger(true);
+    flyer.add<GUICameraMovement>()._Speed = TrackLayout::kMenuCameraSpeed;
 
-    engine::SceneObject& view = world.create("Menu Camera View", &cameraObject);
-    view.setTag("MainCamera");
-    view.transform().setLocalEulerAngles({14, 0, 0});
-    view.add<engine::Camera>().cullingMask = ~(1u << TrackLayout::kHudLayer);
+    engine::SceneObject& lens = world.create("Lens", &flyer);
+    lens.setTag("MainCamera");
+    lens.transform().setLocalEulerAngles({12, 0, 0});
+    auto& camera = lens.add<engine::Camera>();
+    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
+    SceneLook::prepare(camera);
 
-    auto& collisions = cameraObject.add<CollisionManager>();
+    auto& collisions = flyer.add<CollisionManager>();
     collisions._GameState = CollisionManager::eGameState::GUiScene;
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;

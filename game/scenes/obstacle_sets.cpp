@@ -18,6 +18,7 @@ using Row = ObstacleSets::Row;
 // Danger reads at a glance: blocks glow red, wedges orange, against the pale track.
 const engine::Color kBlockColour{0.92f, 0.12f, 0.1f, 1};
 const engine::Color kWedgeColour{1.0f, 0.55f, 0.08f, 1};
+const engine::Color kHazardColour{0.62f, 0.25f, 0.95f, 1};
 
 // Blocks sink a little into the track so that their flat inner faces leave no gap at the corners.
 constexpr float kSink = 0.25f;
@@ -83,6 +84,20 @@ LevelData ObstacleSets::build(const Design& design, const engine::MaterialRef& m
                          for (const Row& each : rows) addRow(world, set, *meshes, material, each);
                          return set;
                      })};
+}
+
+engine::Template ObstacleSets::aiHazard(const engine::MaterialRef& material) {
+    const engine::Vec3 size = pieceSize();
+    const engine::MeshRef mesh = engine::MeshFactory::box(size, kHazardColour);
+    return engine::Template("AI Hazard", [=](engine::World& world) -> engine::SceneObject& {
+        engine::SceneObject& hazard = world.create("AI Hazard");
+        engine::SceneObject& body = world.create("Body", &hazard);
+        body.setTag(kAiTag);
+        body.transform().setLocalPosition({0, TrackLayout::kRadius + (TrackLayout::kObstacleHeight - kSink) / 2, 0});
+        body.add<engine::MeshRenderer>(mesh, material);
+        body.add<engine::BoxCollider>(size).setTrigger(true);
+        return hazard;
+    });
 }
 
 std::vector<LevelData> ObstacleSets::easy(const engine::MaterialRef& material) {

@@ -14,6 +14,7 @@ namespace game {
 class ObstacleSets {
 public:
     static constexpr const char* kObstacleTag = "Obstacle";
+    static constexpr const char* kAiTag = "AI";
 
     struct Arc {
         float fromDegrees;
@@ -38,6 +39,9 @@ public:
     static Row ringWithGap(float distance, float gapCentre, float gapWidth, Piece piece = Piece::Block);
     // The set's template: its root sits at the segment's far end, the rows behind it.
     static LevelData build(const Design& design, const engine::MaterialRef& material);
+    // A hazard that kills by physics rather than booking a crash: a violet block on top of the
+    // track at its copy's place.
+    static engine::Template aiHazard(const engine::MaterialRef& material);
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
-#include "game/controls/curved_controls.h"
+#include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
@@ -22,6 +22,7 @@
 #include "game/scenes/game_audio.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/play_screens.h"
+#include "game/scenes/scene_look.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
 #include "game/screens/screen_manager.h"
@@ -63,14 +64,13 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     parts.obstacles = obstacles;
     auto& levelManager = levelObject.add<LevelManager>();
     levelManager._ObstacleCreationManager = obstacles;
+    // Nothing places it: the obstacle sets are the run's hazards.
+    levelManager._Ai = ObstacleSets::aiHazard(obstacleMaterial);
     parts.levelManager = levelManager;
     const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
     TrackBuilder::build(world, levelManager, trackMaterial);
 
-    auto& curve = managers.add<CurvedControls>();
-    curve.Mats = {trackMaterial, obstacleMaterial};
-    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
-    curve._changeSpeed = 2.5f;
+    TrackBuilder::addDrift(managers, {trackMaterial, obstacleMaterial});
 
     engine::SceneObject& statsObject = world.create("StatsManager", &managers);
     parts.stats = statsObject.add<StatsManager>();
@@ -104,10 +104,10 @@ void buildHud(engine::World& world, PlayParts& parts) {
     const engine::Color white{1, 1, 1, 1};
     const engine::Color gold{1.0f, 0.8f, 0.2f, 1};
     StatsManager& stats = *parts.stats;
-    stats._timerText = hudText(world, cameraObject, "TimerText", {-8.4f, 4.1f, 10}, 0.7f, white);
-    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-8.4f, 3.3f, 10}, 0.45f, gold);
-    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-1.0f, 1.0f, 10}, 0.8f, gold);
-    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-1.0f, 2.0f, 10}, 0.5f, white);
+    stats._timerText = hudText(world, cameraObject, "TimerText", {-7.7f, 4.15f, 10}, 0.7f, white);
+    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-7.7f, 3.4f, 10}, 0.45f, gold);
+    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-7.7f, 2.75f, 10}, 0.4f, white);
+    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-7.7f, 2.2f, 10}, 0.55f, gold);
     stats._TotalCoinLabel->setText("EARNED");
     stats._TotalCoinsText->setEnabled(false);
     stats._TotalCoinLabel->setEnabled(false);
@@ -115,7 +115,8 @@ void buildHud(engine::World& world, PlayParts& parts) {
     // The score badge beside the timer: knocked into the air at a crash, put back on a continue.
     engine::SceneObject& score = world.create("ScoreObject", &cameraObject);
     score.setLayer(TrackLayout::kHudLayer);
-    score.transform().setLocalPosition({-9.2f, 4.3f, 10});
+    score.transform().setLocalPosition({-8.25f, 4.0f, 10});
+    score.transform().setLocalEulerAngles({20, 35, 0});
     score.add<engine::MeshRenderer>(engine::MeshFactory::box({0.5f, 0.5f, 0.5f}, gold),
                                     std::make_shared<engine::Material>("lit"));
     score.add<engine::RigidBody>().setKinematic(true);
@@ -138,8 +139,11 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition({0, TrackLayout::kRadius + 4.5f, -9});
     cameraObject.transform().setLocalEulerAngles({14, 0, 0});
-    cameraObject.add<engine::Camera>().cullingMask = ~(1u << TrackLayout::kHudLayer);
+    auto& camera = cameraObject.add<engine::Camera>();
+    camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
+    SceneLook::prepare(camera);
 
+    player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
     controls._speed = TrackLayout::kRunSpeed;
     controls._rotationSpeed = 30;
@@ -153,7 +157,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     collisions._obstacleTag = {ObstacleSets::kObstacleTag};
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;
-    collisions._aiTag = "AI";
+    collisions._aiTag = ObstacleSets::kAiTag;
     collisions._levelManager = parts.levelManager;
     collisions._specialEffectsManager = parts.effects;
     collisions._statsManager = parts.stats;
@@ -166,6 +170,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
 }  // namespace
 
 void PlayScene::build(engine::World& world, bool withAutopilot) {
+    SceneLook::apply(world);
     PlayParts parts;
     buildManagers(world, parts);
     buildHud(world, parts);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/controls/curved_controls.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/track_layout.h"
 
@@ -16,6 +17,14 @@ constexpr float kEntryDepth = 4;
 engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
 
 engine::MaterialRef TrackBuilder::obstacleMaterial() { return std::make_shared<engine::Material>("bend"); }
+
+// Slow enough that the bends read as the track's shape rather than a wobble.
+void TrackBuilder::addDrift(engine::SceneObject& owner, std::vector<engine::MaterialRef> materials) {
+    auto& curve = owner.add<CurvedControls>();
+    curve.Mats = std::move(materials);
+    curve._offsetValues = {{0, 0}, {6, 2}, {-4, 5}, {-8, -3}, {5, -4}};
+    curve._changeSpeed = 2.5f;
+}
 
 void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
     engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material);
@@ -36,8 +45,9 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     shape.radius = TrackLayout::kRadius;
     shape.length = TrackLayout::kSegmentLength;
     shape.inside = false;
-    shape.stripe = {0.78f, 0.82f, 0.9f, 1};
-    shape.otherStripe = {0.42f, 0.48f, 0.62f, 1};
+    // Cool, mid-dark stripes: the red and orange obstacles and the ship stand out against them.
+    shape.stripe = {0.42f, 0.5f, 0.72f, 1};
+    shape.otherStripe = {0.24f, 0.29f, 0.46f, 1};
     engine::SceneObject& surface = world.create("Surface", &segment);
     surface.add<engine::MeshRenderer>(engine::MeshFactory::track(shape), material);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/core.h"
 #include "engine/render/material.h"
 
@@ -18,6 +20,9 @@ public:
     static engine::MaterialRef trackMaterial();
     // The material of obstacles, bent like the track.
     static engine::MaterialRef obstacleMaterial();
+
+    // The drift that sweeps the track's look through a few bends, on the given object.
+    static void addDrift(engine::SceneObject& owner, std::vector<engine::MaterialRef> materials);
 
     // Builds both segments and hands them to the level manager.
     static void build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material);

@@ -11,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/store/settings.h"
 #include "game/effects/loading.h"
+#include "game/managers/game_manager.h"
+#include "game/scenes/scene_index.h"
 #include "game/scenes/game_scenes.h"
 #include "support/engine_fixture.h"
 
@@ -30,6 +32,14 @@ public:
         engine().provide<engine::ClipLibrary>(assets_);
         game::GameScenes::registerAll(engine());
         game::Loading::loading = 0;
+    }
+
+    // Loads the play scene and lets the countdown that opens every run play out: the run is then
+    // under way, and its first frame is the next one.
+    void loadPlaySceneRunning() {
+        engine().loadSceneNow(game::SceneIndex::kPlay);
+        frames(1);
+        for (int frame = 0; frame < 1000 && game::GameManager::instance->_gameState != Running; ++frame) frames(1);
     }
 
     engine::Settings& settings() { return settings_; }
@@ -69,6 +79,8 @@ public:
     }
 
 private:
+    static constexpr auto Running = game::GameManager::eGameState::RUNNING;
+
     engine::Settings settings_;
     engine::Input input_;
     engine::AudioSystem audio_;

@@ -61,7 +61,10 @@ TEST_P(GameHandlerSwitches, ClickFollowsTheSoundSwitchCrashAndCountdownTheMusicS
 
 INSTANTIATE_TEST_SUITE_P(Switches, GameHandlerSwitches,
                          ::testing::Values(SwitchCase{1, 1, true, true}, SwitchCase{0, 1, false, true},
-                                           SwitchCase{1, 0, true, false}, SwitchCase{2, 2, false, false}));
+                                           SwitchCase{1, 0, true, false}, SwitchCase{2, 2, false, false}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             return "Sound" + std::to_string(info.param.sound) + "Music" + std::to_string(info.param.music);
+                         });
 
 TEST(GameHandlerMusic, CreationAppliesTheStoredMusicSwitchAndOtherValuesLeaveTheSource) {
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigid_body.h"
 #include "game/game_fixture.h"
 #include "game/managers/level_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
@@ -104,6 +105,9 @@ TEST(ObstaclePool, MenuSceneShiftsSegmentsWithoutObstacles) {
     levels.ShiftFirstTrack();
     EXPECT_EQ(levels._firstTrack->transform().position().z, 400);
     EXPECT_TRUE(game.world().findAllWithTag("Obstacle").empty());
+    // The camera flies level along the track, whatever way its lens looks.
+    const auto& flyer = *game.world().find("Menu Camera")->component<engine::RigidBody>();
+    EXPECT_EQ(flyer.velocity(), engine::Vec3(0, 0, 24));
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "game/controls/collision_manager.h"
 #include "game/game_fixture.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/level_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/scene_index.h"
+#include "game/screens/screen_manager.h"
 
 namespace game_tests {
 namespace {
@@ -54,6 +58,10 @@ TEST_F(PlaySceneTest, StartsRunningWithoutFaults) {
     game.frames(30);
     EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
     EXPECT_EQ(game.component<engine::TextMesh>("TimerText").text(), "0.60  Sec");
+    std::vector<std::string> screens;
+    for (const auto& screen : game.component<game::ScreenManager>("GameManager")._GUIItmManagerArr)
+        screens.push_back(screen ? screen->name() : "(none)");
+    EXPECT_EQ(screens, (std::vector<std::string>{"PauseScreen", "Continue", "GameOverScreen"}));
     EXPECT_TRUE(engineFaults().empty()) << engineFaults().front();
 }
 
@@ -82,6 +90,30 @@ TEST_F(PlaySceneTest, FirstCrashOffersAContinueAndRestartOffersOneAgain) {
     game.touch(player(), obstaclePiece());
     EXPECT_TRUE(game.world().find("Continue"));
     EXPECT_TRUE(engineFaults().empty()) << engineFaults().front();
+}
+
+// After a continue the set that was hit waits in the parking place; it stays its segment's set and
+// goes back to the pool only at the segment's next load.
+TEST_F(PlaySceneTest, TheHitSetIsParkedAndReturnsToThePoolAtItsSegmentsNextLoad) {
+    auto& pool = game.component<game::ObstacleCreationManager>("/GameManager/LevelManager");
+    const engine::Ref<engine::SceneObject> hitSet = pool.mLoaded_2nd_TrackObstacle;
+    game.touch(player(), obstaclePiece());
+    ASSERT_EQ(pool.hittedObstacleRoot().get(), hitSet.get());
+    pool.OnRestartShiftObstacle();
+    EXPECT_EQ(hitSet->transform().position(), game::ObstacleCreationManager::kParkingPosition);
+    EXPECT_EQ(pool.mLoaded_2nd_TrackObstacle.get(), hitSet.get());
+    EXPECT_EQ(std::ranges::count(pool._targetList, hitSet), 0);
+    pool.LoadSecondTrackObstacles({0, 0, 600});
+    EXPECT_EQ(std::ranges::count(pool._targetList, hitSet) + (pool.mLoaded_2nd_TrackObstacle == hitSet), 1);
+}
+
+// The AI hazard template is there for the level manager; it kills by physics when touched.
+TEST_F(PlaySceneTest, TheAiHazardKillsWithoutBooking) {
+    auto& levels = game.component<game::LevelManager>("/GameManager/LevelManager");
+    engine::SceneObject& hazard = levels._Ai.instantiate(game.world(), {0, 0, 100});
+    game.touch(player(), *hazard.transform().children().front()->object().component<engine::Collider>());
+    EXPECT_EQ(game::GameManager::instance->_gameState, State::GAMEOVER);
+    EXPECT_FALSE(game.settings().hasKey("TotalCoins"));
 }
 
 TEST_F(PlaySceneTest, PauseFreezesAndResumeReleasesThePlayer) {

@@ -127,11 +127,14 @@ TEST_F(ServerReqDataTest, FailedOrUnusableDownloadsLeaveTheEditorValues) {
     server.server().Get("/silent", [](const httplib::Request&, httplib::Response&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
     });
-    http.http().setDefaultLimits({std::chrono::milliseconds(150), 1024 * 1024});
+    // Only the silent server is meant to run out of time; the others get time to spare, so that
+    // a loaded machine (sanitizers, parallel tests) cannot turn their answers into timeouts.
+    constexpr std::chrono::milliseconds kPatient{5000}, kImpatient{150};
     struct Case {
         const char* name;
         std::string url;
         std::string loggedJson;
+        std::chrono::milliseconds timeout = kPatient;
     };
     const Case cases[] = {
         {"refused", "http://127.0.0.1:" + std::to_string(closedLocalPort()) + "/config.json", "(none)"},
@@ -140,11 +143,12 @@ TEST_F(ServerReqDataTest, FailedOrUnusableDownloadsLeaveTheEditorValues) {
         {"not an object", server.url("/array"), "json[1,2]"},
         {"deeply nested", server.url("/nested"), "json" + nested},
         {"over the cap", server.url("/huge"), "(none)"},
-        {"never answers", server.url("/silent"), "(none)"},
+        {"never answers", server.url("/silent"), "(none)", kImpatient},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
         const std::size_t logFrom = log().size();
+        http.http().setDefaultLimits({entry.timeout, 1024 * 1024});
         download(entry.url);
         EXPECT_EQ(apiData.SingularTime, 7);
         EXPECT_EQ(apiData.shareURL, "editor");

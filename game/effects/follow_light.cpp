@@ -1,0 +1,13 @@
+#include "game/effects/follow_light.h"
+
+#include "engine/render/scene_lighting.h"
+
+namespace game {
+
+// Without a renderer there is no light to turn.
+void FollowLight::update() {
+    if (auto* lighting = engine().findService<engine::SceneLighting>())
+        lighting->lightDirection = transform().rotation() * _direction;
+}
+
+}  // namespace game
