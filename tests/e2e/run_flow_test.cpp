@@ -44,16 +44,18 @@ protected:
 TEST_F(RunFlowTest, ACrashBooksTheRecordsAndRestartOffersAContinueAgain) {
     // A player who has chosen easy before: the store exists and holds the mode.
     ASSERT_EQ(play(3, "").status, 0);
-    ASSERT_TRUE(SqliteProbe(data / "settings.db").execute("INSERT INTO settings VALUES('GameMode', 'int', 1)"));
+    // (The main menu has written the first-run mode already.)
+    ASSERT_TRUE(
+        SqliteProbe(data / "settings.db").execute("INSERT OR REPLACE INTO settings VALUES('GameMode', 'int', 1)"));
 
     // Every easy set has a row across the top of the track within 50 units of its segment's start,
-    // so a run without steering crashes about eight seconds in. Clicking the continue screen's
-    // "no" after the second crash only works if a continue was offered again.
-    const Outcome outcome = play(1320,
+    // so a run without steering crashes about eight seconds after its countdown (2.4 s). Clicking
+    // the continue screen's "no" after the second crash only works if a continue was offered again.
+    const Outcome outcome = play(1620,
                                  "130 click PlayButton\n"
-                                 "700 click Continue/NoButton\n"
-                                 "720 click GameOverScreen/RestartButton\n"
-                                 "1300 click Continue/NoButton\n");
+                                 "850 click Continue/ContinueCard/NoButton\n"
+                                 "870 click GameOverScreen/GameOverCard/RestartButton\n"
+                                 "1600 click Continue/ContinueCard/NoButton\n");
     ASSERT_EQ(outcome.status, 0);
     const auto count = [&](const std::string& line) { return std::ranges::count(outcome.log, line); };
     EXPECT_EQ(count("Play"), 1);
