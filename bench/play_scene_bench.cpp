@@ -46,8 +46,7 @@ public:
         engine_.provide<engine::ClipLibrary>(assets_);
         physics_ = std::make_unique<engine::PhysicsModule>(engine_);
         engine_.addModule(*physics_);
-        game::GameScenes::autopilot = true;
-        game::GameScenes::registerAll(engine_);
+        game::GameScenes::registerAll(engine_, /*autopilot=*/true);
         engine_.registerScene(3, "Empty", [](engine::World& world) { world.create("Nothing"); });
     }
     ~HeadlessGame() { engine_.shutdown(); }

@@ -12,8 +12,7 @@ GyroRun::GyroRun(engine::Engine& engine, const engine::GameStart& start)
                                                   start.dataFolder, start.options.headless)) {
     if (start.options.configUrl) services_->setConfigUrl(*start.options.configUrl);
     engine.provide<ServicesRuntime>(*services_);
-    GameScenes::autopilot = start.options.autopilot;
-    GameScenes::registerAll(engine);
+    GameScenes::registerAll(engine, start.options.autopilot);
 }
 
 GyroRun::~GyroRun() { engine_.withdraw<ServicesRuntime>(); }

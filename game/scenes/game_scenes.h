@@ -9,10 +9,8 @@ namespace game {
 // The game's scene registry: the boot, menu and play scenes by build index.
 class GameScenes {
 public:
-    // Adds the autopilot to the player of every play scene (demos and soak runs).
-    static inline bool autopilot = false;
-
-    static void registerAll(engine::Engine& engine);
+    // With autopilot set, every play scene's player flies itself (demos and soak runs).
+    static void registerAll(engine::Engine& engine, bool autopilot = false);
 };
 
 }  // namespace game
