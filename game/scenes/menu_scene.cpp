@@ -41,7 +41,7 @@ void MenuScene::build(engine::World& world) {
 
     SceneLook::apply(world);
     engine::SceneObject& managers = world.create("GameManager");
-    auto& gameManager = managers.add<GameManager>();
+    managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_menu");
 
     engine::SceneObject& levelObject = world.create("LevelManager", &managers);
@@ -51,13 +51,13 @@ void MenuScene::build(engine::World& world) {
     TrackBuilder::addDrift(managers, {trackMaterial});
 
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "MenuCanvas", 0);
-    MainMenuScreen& menu = buildMainMenu(canvas, gameManager);
+    MainMenuScreen& menu = buildMainMenu(canvas);
     buildSettings(canvas, menu.object());
     buildSplash(world, canvas, menu.object());
     buildMenuCamera(world, levelObject);
 }
 
-MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManager& gameManager) {
+MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas) {
     engine::SceneObject& screen = ScreenWidgets::screen(canvas, "MainMenu", true);
     screen.component<engine::Image>()->setColor({0.02f, 0.03f, 0.08f, 0.34f});
     auto& menu = screen.add<MainMenuScreen>();
@@ -74,9 +74,7 @@ MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas, GameManage
 
     buildModeCard(screen, menu);
     engine::Button& play = ScreenWidgets::button(screen, "PlayButton", "PLAY", {380, 96}, {0, -262},
-                                                 [manager = engine::Ref<GameManager>(gameManager)] {
-                                                     manager->PlayButtonClick();
-                                                 });
+                                                 [self = engine::Ref<MainMenuScreen>(menu)] { self->PlayButtonClick(); });
     ScreenWidgets::captionOf(play).fontSize = 44;
     // The corner pieces stay clear of the title even on a 4:3 screen.
     engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, [] {},

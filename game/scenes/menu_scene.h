@@ -3,7 +3,6 @@
 
 namespace game {
 
-class GameManager;
 class MainMenuScreen;
 
 // Scene 1: the splash, then the main menu and its settings, over the leapfrogging track and a
@@ -13,7 +12,7 @@ public:
     static void build(engine::World& world);
 
 private:
-    static MainMenuScreen& buildMainMenu(engine::SceneObject& canvas, GameManager& gameManager);
+    static MainMenuScreen& buildMainMenu(engine::SceneObject& canvas);
     static void buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu);
     static void buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu);
     static void buildShareAndRate(engine::SceneObject& screen);
