@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace engine {
@@ -22,6 +23,10 @@ void Log::engine(std::string_view diagnostic) {
 
 bool Log::openFile(const std::string& path) {
     const std::lock_guard lock(mutex_);
+    // A log asked for in a folder that does not exist yet gets the folder, as the data folder does.
+    std::error_code ignored;
+    if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, ignored);
     file_.open(path, std::ios::out | std::ios::trunc);
     return file_.is_open();
 }

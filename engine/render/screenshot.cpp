@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ std::vector<std::uint8_t> Screenshot::readPixels(int width, int height) {
 bool Screenshot::savePng(const std::filesystem::path& file, int width, int height) {
     const std::vector<std::uint8_t> pixels = readPixels(width, height);
     if (pixels.empty()) return false;
+    std::error_code ignored;  // a missing folder is made; a folder that cannot be made fails the write below
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     return stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 

@@ -57,8 +57,9 @@ TEST_F(ProgramTest, ExitStatusesAndTheirMessages) {
         {{"--size", "800"}, 2, "--size: '800' is not WxH"},
         {{"--screenshot", "frame.png"}, 2, "--screenshot: 'frame.png' is not FRAME:FILE"},
         {{"--input", badScript}, 2, "--input: " + badScript + ": line 2: unknown event 'jump'"},
-        {headless(1, {"--log", (folder / "absent/log.txt").string()}), 1,
-         "[engine] start-up failed: cannot open the log file " + (folder / "absent/log.txt").string()},
+        // A log under a file, not a folder: nothing can be made there.
+        {headless(1, {"--log", badScript + "/log.txt"}), 1,
+         "[engine] start-up failed: cannot open the log file " + badScript + "/log.txt"},
         {headless(3), 0, "boot: loading scene 1"},
     };
     for (const auto& test : cases) {
@@ -71,7 +72,8 @@ TEST_F(ProgramTest, ExitStatusesAndTheirMessages) {
 TEST_F(ProgramTest, AHeadlessRunWithFixedFrameTimeWritesTheSameLogTwice) {
     std::string logs[2];
     for (int i = 0; i < 2; ++i) {
-        const auto log = folder / ("log-" + std::to_string(i) + ".txt");
+        // Each log in a folder of its own that does not exist yet: the program makes it.
+        const auto log = folder / ("run-" + std::to_string(i)) / "log.txt";
         const Outcome outcome = run(headless(120, {"--seed", "42", "--log", log.string()}));
         ASSERT_EQ(outcome.status, 0) << outcome.output;
         logs[i] = TemporaryFolder::read(log);

@@ -1,5 +1,8 @@
 #include "tests/engine/render_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -57,10 +60,14 @@ TEST_F(RenderWindow, QuitEventRequestsQuitAndEveryEventReachesTheListeners) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), Uint32(SDL_QUIT)), seen.end());
 }
 
-TEST_F(RenderWindow, ScreenshotThatCannotBeWrittenIsReported) {
+TEST_F(RenderWindow, AScreenshotGetsItsFolderAndOneThatCannotBeWrittenIsReported) {
     addCamera("Camera");
-    renderer().requestScreenshot(1, folder_ / "missing-folder" / "frame.png");
+    renderer().requestScreenshot(1, folder_ / "new-folder" / "frame.png");
+    // A folder cannot be made under a file.
+    std::ofstream(folder_ / "plain-file") << "not a folder";
+    renderer().requestScreenshot(1, folder_ / "plain-file" / "frame.png");
     engine().runFrame();
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "new-folder" / "frame.png"));
     const bool reported = std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
         return line.starts_with("[engine] cannot save frame 1");
     });
