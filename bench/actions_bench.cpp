@@ -3,26 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/core.h"
 #include "framework/actions/c_move_to.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every heap allocation of this program is counted here.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -56,12 +41,12 @@ void MoveToFrame(benchmark::State& state) {
     engine::Engine engine(engine::EngineOptions{.fixedFrameTime = kFrameMilliseconds / 1000.0f});
     buildMoves(engine);
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::heapAllocations();
     for (auto _ : state) {
         engine.runFrame();
         ++frames;
     }
-    const long allocated = allocations.load() - before;
+    const long allocated = bench::heapAllocations() - before;
     reportPerItem(state, allocated, frames);
     if (allocated != 0) state.SkipWithError("a frame of running actions allocated on the heap");
 }
@@ -79,7 +64,7 @@ void TweenyFrame(benchmark::State& state) {
     }
     std::vector<engine::Vec3> positions(kMoves);
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::heapAllocations();
     for (auto _ : state) {
         for (std::size_t i = 0; i < tweens.size(); ++i) {
             const auto& [x, y, z] = tweens[i].step(kFrameMilliseconds);
@@ -88,7 +73,7 @@ void TweenyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(positions.data());
         ++frames;
     }
-    reportPerItem(state, allocations.load() - before, frames);
+    reportPerItem(state, bench::heapAllocations() - before, frames);
 }
 BENCHMARK(TweenyFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,26 +1,11 @@
 // What one frame of the engine costs per component, and whether a steady frame allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/core.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every heap allocation of this program is counted here.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -83,12 +68,12 @@ void SteadyFrameAllocations(benchmark::State& state) {
     buildScene(engine);
     for (int i = 0; i < 10; ++i) engine.runFrame();
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::heapAllocations();
     for (auto _ : state) {
         engine.runFrame();
         ++frames;
     }
-    const long counted = allocations.load() - before;
+    const long counted = bench::heapAllocations() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
     if (counted != 0) state.SkipWithError("a steady frame allocated on the heap");
 }

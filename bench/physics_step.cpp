@@ -3,32 +3,17 @@
 // exactly one step (with its contact delivery); the frame's own cost is in both figures.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/core.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation through new in this program is counted, to show whether a steady step allocates.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -124,7 +109,7 @@ void PlaySceneStep(benchmark::State& state) {
         scene.engine.runFrame();
         empty.engine.runFrame();
     }
-    const long allocatedBefore = allocations.load();
+    const long allocatedBefore = bench::heapAllocations();
     double sceneSeconds = 0, emptySeconds = 0;
     std::int64_t steps = 0;
     for (auto _ : state) {
@@ -133,7 +118,7 @@ void PlaySceneStep(benchmark::State& state) {
         ++steps;
     }
     state.counters["allocations_per_step"] =
-        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(2 * steps);
+        static_cast<double>(bench::heapAllocations() - allocatedBefore) / static_cast<double>(2 * steps);
     state.counters["colliders"] = static_cast<double>(scene.physics->physics().colliderCount());
     state.counters["step_us"] = sceneSeconds / steps * 1e6;
     state.counters["empty_step_us"] = emptySeconds / steps * 1e6;

@@ -2,11 +2,9 @@
 // the same engine running an empty scene, and how often such a frame allocates on the heap.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
@@ -17,18 +15,6 @@
 #include "game/managers/game_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_index.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -75,9 +61,9 @@ private:
 void runFrames(benchmark::State& state, HeadlessGame& game, int scene) {
     long counted = 0;
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = bench::heapAllocations();
         game.frame();
-        counted += allocations.load() - before;
+        counted += bench::heapAllocations() - before;
         // A crash ends the steady run: start a fresh one outside the measurement.
         if (scene == game::SceneIndex::kPlay && game.crashed()) {
             state.PauseTiming();

@@ -1,30 +1,15 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "bench/render_play_scene.h"
+#include "bench/support/allocation_counter.h"
 #include "engine/render/render_setup.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation through new in this program is counted, to show whether a steady frame allocates.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -76,7 +61,7 @@ void PlaySceneFrame(benchmark::State& state) {
     const std::uint32_t everything = camera.cullingMask;
     for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
 
-    const long allocatedBefore = allocations.load();
+    const long allocatedBefore = bench::heapAllocations();
     double sceneSeconds = 0, bareSeconds = 0;
     engine::Renderer::Stats stats;
     std::int64_t frames = 0;
@@ -91,7 +76,7 @@ void PlaySceneFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - allocatedBefore) / static_cast<double>(2 * frames);
+        static_cast<double>(bench::heapAllocations() - allocatedBefore) / static_cast<double>(2 * frames);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["bare_ms"] = bareSeconds / frames * 1000;

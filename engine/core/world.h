@@ -37,6 +37,12 @@ public:
     // The same, inactive objects included.
     SceneObject* findIncludingInactive(std::string_view nameOrPath) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // The component T of the object find() answers; nullptr without such an object or component.
+    template <class T>
+    T* findComponent(std::string_view nameOrPath) const {
+        const SceneObject* found = find(nameOrPath);
+        return found ? found->component<T>() : nullptr;
+    }
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     std::size_t componentCount() const { return components_.size(); }
 

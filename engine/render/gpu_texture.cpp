@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/texture_sampling.h"
+
 namespace engine {
 
 GpuTexture::GpuTexture() { glGenTextures(1, &texture_); }
@@ -27,18 +29,7 @@ void GpuTexture::update(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    const bool nearest = texture.filter == Texture::Filter::Nearest;
-    const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
-    GLint minify = magnify;
-    if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    applyTextureSampling(texture);
 }
 
 }  // namespace engine

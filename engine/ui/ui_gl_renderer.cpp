@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "engine/render/texture_sampling.h"
+
 namespace engine {
 namespace {
 
@@ -187,18 +189,7 @@ void UiGlRenderer::upload(const Texture& texture, UploadedTexture& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels().data());
-    const bool nearest = texture.filter == Texture::Filter::Nearest;
-    const GLint magnify = nearest ? GL_NEAREST : GL_LINEAR;
-    GLint minify = magnify;
-    if (texture.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        minify = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    }
-    const GLint wrap = texture.wrap == Texture::Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    applyTextureSampling(texture);
     entry.version = texture.version();
 }
 

@@ -76,9 +76,8 @@ void CPageView::HandleMouseInput() {
         if (mbMouseActive) return;
         mbMouseActive = true;
         tvClickDisplacement = {0, 0, 0};
-        tvClickBasePosition = tvClickMovePosition = {pointer, 0};
-        if (horizontal) tvClickBasePosition.y = 0;
-        if (vertical) tvClickBasePosition.x = 0;
+        tvClickMovePosition = {pointer, 0};
+        tvClickBasePosition = alongScrollAxis(tvClickMovePosition, _ScrollType);
         meState = eScrollState::Scorll_Selected;
         mvSceneObjectInitialPosition = camera().position();
     } else if (input.pointerReleased(0)) {
@@ -96,9 +95,7 @@ void CPageView::HandleMouseInput() {
         else if (displacement < -0.2f * _PageSize)
             PagePrevious();
     } else if (input.pointerHeld(0) && mbMouseActive) {
-        tvClickMovePosition = {pointer, tvClickBasePosition.z};
-        if (vertical) tvClickMovePosition.x = 0;
-        if (horizontal) tvClickMovePosition.y = 0;
+        tvClickMovePosition = alongScrollAxis({pointer, tvClickBasePosition.z}, _ScrollType);
         const float sensitivity = _InvertContol ? -_Sensitivity : _Sensitivity;
         engine::Vec3 drag = tvClickBasePosition - tvClickMovePosition;
         drag.z = 0;

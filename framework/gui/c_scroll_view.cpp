@@ -34,17 +34,13 @@ void CScrollView::update() {
 void CScrollView::HandleMouseInput() {
     const auto& input = service<engine::Input>();
     const engine::Vec2 pointer = input.pointerPosition();
-    const bool vertical = _ScrollType == eScrollType::ScorllVertical;
-    const bool horizontal = _ScrollType == eScrollType::ScorllHorizontal;
 
     if (input.pointerPressed(0) && !mbInputDisabled) {
         if (mbMouseActive) return;
         mbMouseActive = true;
         mvVelocityOfSceneObject = {0, 0, 0};
         tvClickDisplacement = {0, 0, 0};
-        tvClickBasePosition = {pointer, 0};
-        if (vertical) tvClickBasePosition.x = 0;
-        if (horizontal) tvClickBasePosition.y = 0;
+        tvClickBasePosition = alongScrollAxis({pointer, 0}, _ScrollType);
         meState = eScrollState::Scorll_Selected;
         mvSceneObjectInitialPosition = transform().position();
     } else if (input.pointerReleased(0)) {
@@ -52,9 +48,7 @@ void CScrollView::HandleMouseInput() {
         meState = glm::length(mvVelocityOfSceneObject) > 0 ? eScrollState::Scorll_Thrown : eScrollState::Scorll_Moved;
         LimitViewToBounds();
     } else if (input.pointerHeld(0) && mbMouseActive) {
-        tvClickMovePosition = {pointer, tvClickBasePosition.z};
-        if (vertical) tvClickMovePosition.x = 0;
-        if (horizontal) tvClickMovePosition.y = 0;
+        tvClickMovePosition = alongScrollAxis({pointer, tvClickBasePosition.z}, _ScrollType);
         const float k = (_InvertContol ? -1.0f : 1.0f) * _Sensitivity;
         const engine::Vec3 drag = tvClickBasePosition - tvClickMovePosition;
         transform().setPosition(mvSceneObjectInitialPosition + drag * k);

@@ -8,6 +8,14 @@ enum class eScrollType { ScorllNone = 0, ScorllVertical = 1, ScorllHorizontal = 
 
 enum class eScrollState { Scorll_Selected = 0, Scorll_Moved = 1, Scorll_Thrown = 2, Scorll_HitBound = 3, Scorll_Settled = 4 };
 
+// The point as a view of the type follows it: a vertical view drops x, a horizontal one drops y,
+// the other types keep both.
+inline engine::Vec3 alongScrollAxis(engine::Vec3 point, eScrollType type) {
+    if (type == eScrollType::ScorllVertical) point.x = 0;
+    if (type == eScrollType::ScorllHorizontal) point.y = 0;
+    return point;
+}
+
 // A mask object that a page or scroll view creates at set-up.
 struct Maskdata {
     engine::Template _MaskTemplate;

@@ -12,19 +12,11 @@
 
 namespace game {
 
-namespace {
-template <class T>
-T* componentAt(const engine::World& world, std::string_view path) {
-    engine::SceneObject* found = world.find(path);
-    return found ? found->component<T>() : nullptr;
-}
-}  // namespace
-
 void ContinueAgain::start() {
     InitToContinueFromMain();
-    _obstacleCreationManager = componentAt<ObstacleCreationManager>(world(), "/GameManager/LevelManager");
-    _CollisionManager = componentAt<CollisionManager>(world(), "Player");
-    _StatsManager = componentAt<StatsManager>(world(), "/GameManager/StatsManager");
+    _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
+    _CollisionManager = world().findComponent<CollisionManager>("Player");
+    _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
     startRoutine(AnimateBtn());
 }
 

@@ -12,21 +12,13 @@
 
 namespace game {
 
-namespace {
-template <class T>
-T* componentAt(const engine::World& world, std::string_view path) {
-    engine::SceneObject* found = world.find(path);
-    return found ? found->component<T>() : nullptr;
-}
-}  // namespace
-
 // Runs once per scene load, at the first showing; coming back from another screen does not count
 // a second session.
 void GameOverScreen::start() {
-    _obstacleCreationManager = componentAt<ObstacleCreationManager>(world(), "/GameManager/LevelManager");
+    _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
     service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 1.0f);
-    _CollisionManager = componentAt<CollisionManager>(world(), "Player");
-    _StatsManager = componentAt<StatsManager>(world(), "/GameManager/StatsManager");
+    _CollisionManager = world().findComponent<CollisionManager>("Player");
+    _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
 
     auto& settings = service<engine::Settings>();
     _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));

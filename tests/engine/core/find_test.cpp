@@ -62,4 +62,14 @@ TEST_F(FindTest, AnObjectWhoseDestroyWasRequestedIsNotFound) {
     EXPECT_EQ(byNumber[2]->path(), "/Level/GameManager/LevelManager");
 }
 
+TEST_F(FindTest, FindComponentAnswersTheComponentOfTheObjectFindAnswers) {
+    Recorder& active = byNumber[4]->add<Recorder>();
+    byNumber[3]->add<Recorder>();
+    byNumber[5]->add<Recorder>();
+    EXPECT_EQ(engine.world().findComponent<Recorder>("Player"), &active);
+    EXPECT_EQ(engine.world().findComponent<Recorder>("/Player"), nullptr);
+    EXPECT_EQ(engine.world().findComponent<Recorder>("Deep"), nullptr);
+    EXPECT_EQ(engine.world().findComponent<Recorder>("LevelManager"), nullptr);
+}
+
 }  // namespace

@@ -159,4 +159,18 @@ TEST_F(WidgetTest, AVerticalScrollIgnoresSidewaysMotionAndAPressStopsAGlide) {
     EXPECT_GT(content.transform().position().y, 1.0f);
 }
 
+TEST_F(WidgetTest, AHorizontalScrollIgnoresUpAndDownMotion) {
+    auto& content = fixture.world().create("Row");
+    auto& scroll = content.add<framework::CScrollView>();
+    scroll._ScrollType = framework::eScrollType::ScorllHorizontal;
+    scroll._Bounds = {100, -100, 200, 200};
+    frame();
+    frame([&] { input.pressPointer(0, {100, 100}); });
+    frame([&] { input.movePointer({100, 300}); });
+    EXPECT_FLOAT_EQ(content.transform().position().y, 0);
+    frame([&] { input.movePointer({50, 300}); });
+    EXPECT_GT(content.transform().position().x, 0.5f);
+    EXPECT_FLOAT_EQ(content.transform().position().y, 0);
+}
+
 }  // namespace
