@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/texture_sampling.h"
 
@@ -187,8 +190,13 @@ void UiGlRenderer::upload(const Texture& texture, UploadedTexture& entry) {
     if (!entry.name) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().data());
+    const int width = std::max(texture.width(), 0), height = std::max(texture.height(), 0);
+    // A pixel buffer shorter than the texture's size is uploaded as transparent black, as the
+    // scene's textures are, rather than read past its end.
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::vector<std::uint8_t> blank(texture.pixels().size() < bytes ? bytes : 0, 0);
+    const void* pixels = blank.empty() ? texture.pixels().data() : blank.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     applyTextureSampling(texture);
     entry.version = texture.version();
 }

@@ -216,6 +216,20 @@ TEST_P(UiRenderTest, ImagesShowTheirTextureRegionAndAlpha) {
     EXPECT_TRUE(near(middle("Half"), {0.5f, 0.5f, 0.5f, 1}, 4)) << "half of white over black";
 }
 
+// A texture whose pixels fall short of its size shows as transparent instead of being read past
+// its end (the sanitizers catch the overread).
+TEST_P(UiRenderTest, ATextureWithTooFewPixelsDrawsNothing) {
+    World& world = engine_->world();
+    world.create("Main Camera").add<Camera>().clearColor = {0, 0, 0, 1};
+    SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
+    const auto shortTexture = std::make_shared<Texture>("short", 64, 64, std::vector<std::uint8_t>(16, 255));
+    UiBuilder::image(canvas, "Short", {200, 200}, {1, 1, 1, 1}).setTexture(shortTexture);
+    engine_->runFrame();
+    const Shot shot = shoot("short-texture");
+    const Rect r = rectOf("Short");
+    EXPECT_TRUE(near(shot.at(r.x + r.width / 2, r.y + r.height / 2), {0, 0, 0, 1}, 4));
+}
+
 TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
     buildBackdropScene();
     const SettingsScreenFixture screen = SettingsScreenFixture::build(engine_->world());
