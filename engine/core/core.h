@@ -1,6 +1,6 @@
 #pragma once
 // Everything a component needs from the engine's core.
-#include "engine/core/animation_curve.h"
+#include "engine/core/hermite_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

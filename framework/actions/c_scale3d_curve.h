@@ -13,7 +13,7 @@ public:
     engine::Vec3 _StartScale{0};
     engine::Vec3 _DestinationScale{0};
     // Required.
-    engine::AnimationCurve _Curve;
+    engine::HermiteCurve _Curve;
 
     // The transform is fetched later, at runAction.
     void actionWith(engine::SceneObject& pTargetObject, engine::Vec3 pEndScale, float pDuration);

@@ -17,7 +17,7 @@ public:
     // Called once the fade has finished, after the destroy has been requested.
     FadeCompleteCallback _CallBack;
     // Maps the progress 0..1 to the fraction of the colour change, unclamped.
-    engine::AnimationCurve _Curve;
+    engine::HermiteCurve _Curve;
     engine::Color _EndColor{1, 1, 1, 1};
     float _Duration = 1;
     // True: time advances by the frame time; false: by a fixed 0.02 a frame.

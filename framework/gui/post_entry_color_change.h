@@ -8,7 +8,7 @@ namespace framework {
 // Fades an image (or else a label) from its colour to an end colour along a curve.
 class PostEntryColorChange : public PostEntryAnimation {
 public:
-    engine::AnimationCurve _Curve;
+    engine::HermiteCurve _Curve;
     engine::Color _EndColor{1, 1, 1, 1};
 
     void BeginAnimation() override;

@@ -6,7 +6,7 @@ namespace framework {
 // Moves an element along a curve; the vertical distance follows the screen's aspect.
 class PostEntryMove : public PostEntryAnimation {
 public:
-    engine::AnimationCurve _Curve;
+    engine::HermiteCurve _Curve;
     engine::Vec3 _MoveDifference{0, 0, 0};
 
     void BeginAnimation() override;

@@ -6,7 +6,7 @@ namespace framework {
 // Scales an element's x and y by a curve.
 class PostEntryScale : public PostEntryAnimation {
 public:
-    engine::AnimationCurve _Curve;
+    engine::HermiteCurve _Curve;
 
     void BeginAnimation() override;
     void PerformAnimation() override;

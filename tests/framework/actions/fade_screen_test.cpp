@@ -23,7 +23,7 @@ FadeRun runFade(EngineFixture& fixture, const std::function<void(FadeScreen&)>& 
     auto& image = object.add<engine::Image>();
     image.setColor(startColor);
     auto& fade = object.add<FadeScreen>();
-    fade._Curve = engine::AnimationCurve::linear(0, 0, 1, 1);
+    fade._Curve = engine::HermiteCurve::linear(0, 0, 1, 1);
     configure(fade);
     int frame = 0;
     fade._CallBack = [&] {
@@ -86,7 +86,7 @@ TEST(FadeScreen, KeepsTimeWhenItsImageIsRemovedAndStandsStillWhileInactive) {
     auto& object = fixture.world().create("Fade");
     auto& image = object.add<engine::Image>();
     auto& fade = object.add<FadeScreen>();
-    fade._Curve = engine::AnimationCurve::linear(0, 0, 1, 1);
+    fade._Curve = engine::HermiteCurve::linear(0, 0, 1, 1);
     int calls = 0;
     fade._CallBack = [&] { ++calls; };
     fixture.frames(10);

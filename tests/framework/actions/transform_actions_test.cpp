@@ -274,7 +274,7 @@ TEST(ScaleActions, ZeroDurationRunsForeverAndStopsTheSequenceThatHoldsIt) {
         framework::CAction* scale = nullptr;
         if (curve) {
             auto& action = object.add<CScale3dCurve>();
-            action._Curve = engine::AnimationCurve::linear(0, 0, 1, 1);
+            action._Curve = engine::HermiteCurve::linear(0, 0, 1, 1);
             action.actionWith(object, Vec3(3), 0);
             scale = &action;
         } else {
@@ -300,7 +300,7 @@ TEST(ScaleActions, NegativeDurationWritesNothingAndNeverReports) {
     straight.actionWith(object, Vec3(3), -1);
     straight.runAction();
     auto& curved = object.add<CScale3dCurve>();
-    curved._Curve = engine::AnimationCurve::linear(-10, -10, 1, 1);
+    curved._Curve = engine::HermiteCurve::linear(-10, -10, 1, 1);
     curved.actionWith(object, Vec3(3), -1);
     curved.runAction();
     fixture.frames(100);
@@ -313,7 +313,7 @@ TEST(CScale3dCurve, FollowsItsCurveBeyondTheDestinationAndEndsOnIt) {
     EngineFixture fixture;
     auto& object = fixture.world().create("Scaled");
     auto& scale = object.add<CScale3dCurve>();
-    scale._Curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});
+    scale._Curve = engine::HermiteCurve({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});
     scale.actionWith(object, Vec3(3, 3, 3), 1);
     scale.runAction();
     float largest = 0;

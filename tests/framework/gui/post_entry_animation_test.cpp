@@ -13,7 +13,7 @@ using testing_support::EngineFixture;
 TEST(PostEntryAnimation, CurveTimeAdvancesByRateAndWrapsAfterTwo) {
     EngineFixture fixture;
     auto& scale = fixture.world().create("Badge").add<framework::PostEntryScale>();
-    scale._Curve = engine::AnimationCurve::linear(0, 1, 1, 1);
+    scale._Curve = engine::HermiteCurve::linear(0, 1, 1, 1);
     scale._Duration = 0.5f;
     scale.BeginAnimation();
     fixture.frames(1);
@@ -68,7 +68,7 @@ TEST(PostEntryCountUp, ANonNumericLabelCountsFromZero) {
 TEST(PostEntryMove, EachBeginScalesTheVerticalDistanceAgain) {
     EngineFixture fixture(0.02f, 1080, 1920);  // 9:16, multiplier 4/3
     auto& move = fixture.world().create("Panel").add<framework::PostEntryMove>();
-    move._Curve = engine::AnimationCurve::linear(0, 1, 1, 1);
+    move._Curve = engine::HermiteCurve::linear(0, 1, 1, 1);
     move._MoveDifference = {0, 4, 0};
     move.BeginAnimation();
     EXPECT_NEAR(move._MoveDifference.y, 3.0f, 1e-5f);
@@ -83,7 +83,7 @@ TEST(PostEntryScale, ACurveFromZeroGrowsTheElementFromNothing) {
     auto& object = fixture.world().create("Badge");
     object.transform().setLocalScale({2, 2, 1});
     auto& scale = object.add<framework::PostEntryScale>();
-    scale._Curve = engine::AnimationCurve::linear(0, 0, 1, 1);
+    scale._Curve = engine::HermiteCurve::linear(0, 0, 1, 1);
     scale.BeginAnimation();
     fixture.frames(1);
     EXPECT_NEAR(object.transform().localScale().x, 2 * 0.02f, 1e-5f);

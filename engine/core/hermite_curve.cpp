@@ -1,29 +1,29 @@
-#include "engine/core/animation_curve.h"
+#include "engine/core/hermite_curve.h"
 
 #include <algorithm>
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
+HermiteCurve::HermiteCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
     std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-AnimationCurve AnimationCurve::linear(float startTime, float startValue, float endTime, float endValue) {
+HermiteCurve HermiteCurve::linear(float startTime, float startValue, float endTime, float endValue) {
     const float slope = endTime != startTime ? (endValue - startValue) / (endTime - startTime) : 0;
-    return AnimationCurve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
+    return HermiteCurve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-AnimationCurve AnimationCurve::easeInOut(float startTime, float startValue, float endTime, float endValue) {
-    return AnimationCurve({{startTime, startValue, 0, 0}, {endTime, endValue, 0, 0}});
+HermiteCurve HermiteCurve::easeInOut(float startTime, float startValue, float endTime, float endValue) {
+    return HermiteCurve({{startTime, startValue, 0, 0}, {endTime, endValue, 0, 0}});
 }
 
-void AnimationCurve::addKey(Key key) {
+void HermiteCurve::addKey(Key key) {
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                      [](float time, const Key& other) { return time < other.time; });
     keys_.insert(at, key);
 }
 
-float AnimationCurve::evaluate(float time) const {
+float HermiteCurve::evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;

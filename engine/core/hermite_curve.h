@@ -5,7 +5,7 @@ namespace engine {
 
 // A curve through keyframes with in and out tangents, evaluated by cubic Hermite interpolation.
 // Before the first key it holds the first value, after the last key the last value.
-class AnimationCurve {
+class HermiteCurve {
 public:
     struct Key {
         float time = 0;
@@ -14,13 +14,13 @@ public:
         float outTangent = 0;
     };
 
-    AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Key> keys);
+    HermiteCurve() = default;
+    explicit HermiteCurve(std::vector<Key> keys);
 
     // A straight line from (startTime, startValue) to (endTime, endValue).
-    static AnimationCurve linear(float startTime, float startValue, float endTime, float endValue);
+    static HermiteCurve linear(float startTime, float startValue, float endTime, float endValue);
     // Smooth start and end (zero tangents).
-    static AnimationCurve easeInOut(float startTime, float startValue, float endTime, float endValue);
+    static HermiteCurve easeInOut(float startTime, float startValue, float endTime, float endValue);
 
     float evaluate(float time) const;
     const std::vector<Key>& keys() const { return keys_; }
