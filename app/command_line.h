@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/program_options.h"
+#include "engine/app/program_options.h"
 
 namespace app {
 

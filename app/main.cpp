@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "engine/platform/application.h"
+#include "engine/app/application.h"
 #include "game/gyro_run.h"
 
 int main(int argc, char** argv) {

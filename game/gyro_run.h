@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/platform/game_runtime.h"
+#include "engine/app/game_runtime.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // check what the engine and the command line do (exit statuses, deterministic logs, scripted input,
 // the stored settings file) without depending on the game's content.
 #include "app/command_line.h"
-#include "engine/platform/application.h"
+#include "engine/app/application.h"
 #include "support/fixture_scenes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/application.h"
+#include "engine/app/application.h"
 
 #include <cstdlib>
 #include <iostream>

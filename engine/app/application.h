@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/game_runtime.h"
-#include "engine/platform/program_options.h"
+#include "engine/app/game_runtime.h"
+#include "engine/app/program_options.h"
 
 namespace engine {
 

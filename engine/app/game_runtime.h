@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/program_options.h"
+#include "engine/app/program_options.h"
 
 namespace engine {
 
