@@ -14,7 +14,7 @@
 #include "engine/store/settings.h"
 #include "game/managers/game_manager.h"
 #include "game/scenes/game_scenes.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace {
 

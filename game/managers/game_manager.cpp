@@ -7,7 +7,7 @@
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/stored_keys.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/screens/screen_manager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/store/settings.h"
 #include "game/managers/first_run_defaults.h"
 #include "game/managers/obstacle_creation_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/scenes/boot_scene.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/play_scene.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
 #include "game/managers/stored_keys.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/services/integration.h"
 
 namespace game {

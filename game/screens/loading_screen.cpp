@@ -1,6 +1,6 @@
 #include "game/screens/loading_screen.h"
 
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/store/settings.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/stored_keys.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

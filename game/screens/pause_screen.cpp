@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "game/managers/game_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stored_keys.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game {
 

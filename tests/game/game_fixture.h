@@ -12,7 +12,7 @@
 #include "engine/store/settings.h"
 #include "game/effects/loading.h"
 #include "game/managers/game_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/scenes/game_scenes.h"
 #include "support/engine_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game_tests {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/controls/controls.h"
 #include "game/game_fixture.h"
 #include "game/managers/game_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game_tests {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/effects/loading.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "engine/ui/button.h"
 #include "game/screens/screen_manager.h"
 #include "game/game_fixture.h"

@@ -4,7 +4,7 @@
 #include "game/game_fixture.h"
 #include "game/managers/level_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game_tests {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/stats_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 
 namespace game_tests {
 namespace {

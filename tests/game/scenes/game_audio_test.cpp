@@ -4,7 +4,7 @@
 #include "game/game_fixture.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_sound_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/screens/pause_screen.h"
 
 namespace game_tests {

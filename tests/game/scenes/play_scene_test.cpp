@@ -12,7 +12,7 @@
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
 #include "game/scenes/obstacle_sets.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/screens/screen_manager.h"
 
 namespace game_tests {

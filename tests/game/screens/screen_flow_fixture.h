@@ -7,7 +7,7 @@
 #include "game/game_fixture.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
-#include "game/scenes/scene_index.h"
+#include "game/scene_index.h"
 #include "game/services/services_runtime.h"
 #include "support/temporary_folder.h"
 
