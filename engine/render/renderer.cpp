@@ -42,7 +42,7 @@ void setUniform(GLint location, Vec3 value) {
 Renderer::Renderer(Engine& engine, Window& window)
     : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
-    if (window_.hasGl()) glGenBuffers(1, &instanceBuffer_);
+    if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
 }
 
 Renderer::~Renderer() {
@@ -166,7 +166,7 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
     queueScene(pass);
     queue_.finish();
     if (queue_.instances().empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.instances().size() * sizeof(Mat4)),
                  queue_.instances().data(), GL_STREAM_DRAW);
 
@@ -232,7 +232,7 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
             currentMaterial = batch.material;
         }
         const GpuMesh& gpu = resources_.mesh(*batch.mesh);
-        gpu.bind(instanceBuffer_, batch.firstInstance * sizeof(Mat4));
+        gpu.bind(instanceBuffer_.get(), batch.firstInstance * sizeof(Mat4));
         gpu.draw(static_cast<GLsizei>(batch.instanceCount));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(batch.instanceCount);
@@ -331,8 +331,7 @@ void Renderer::releaseGl() {
     window_.makeCurrent();
     shaders_.clear();
     resources_.clear();
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-    instanceBuffer_ = 0;
+    instanceBuffer_.reset();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/engine_module.h"
 #include "engine/core/math.h"
 #include "engine/render/font_atlas.h"
+#include "engine/render/gl_name.h"
 #include "engine/render/gpu_resources.h"
 #include "engine/render/render_overlay.h"
 #include "engine/render/render_queue.h"
@@ -100,7 +101,7 @@ private:
     FontAtlasRef regularFont_;
     FontAtlasRef boldFont_;
     bool fontsTried_ = false;
-    GLuint instanceBuffer_ = 0;
+    GlBuffer instanceBuffer_;
     std::uint64_t passNumber_ = 0;
     bool released_ = false;
     bool reportedNoGl_ = false;
