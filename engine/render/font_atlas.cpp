@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/render/utf8.h"
@@ -60,20 +61,32 @@ bool pack(const std::vector<unsigned char>& font, float pixelHeight, int& side, 
     return false;
 }
 
+// The bake of one font at one size: where each glyph lies in a square coverage bitmap.
+struct Bake {
+    int side = 0;
+    std::vector<unsigned char> coverage;
+    std::vector<stbtt_packedchar> packed;
+};
+
+std::optional<Bake> bake(const std::vector<unsigned char>& font, float pixelHeight) {
+    // The reader trusts its input, so anything without a font signature stops here.
+    stbtt_fontinfo info;
+    if (font.size() < 12 || pixelHeight <= 0) return std::nullopt;
+    const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) return std::nullopt;
+    Bake result;
+    if (!pack(font, pixelHeight, result.side, result.coverage, result.packed)) return std::nullopt;
+    return result;
+}
+
 }  // namespace
 
 std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, float pixelHeight) {
     const std::vector<unsigned char> font = readFile(ttf);
-    // The reader trusts its input, so anything without a font signature stops here.
-    if (font.size() < 12 || pixelHeight <= 0) return nullptr;
-    const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
+    std::optional<Bake> baked = bake(font, pixelHeight);
+    if (!baked) return nullptr;
     stbtt_fontinfo info;
-    if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) return nullptr;
-
-    int side = 0;
-    std::vector<unsigned char> coverage;
-    std::vector<stbtt_packedchar> packed;
-    if (!pack(font, pixelHeight, side, coverage, packed)) return nullptr;
+    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
 
     auto atlas = std::make_shared<FontAtlas>();
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
@@ -82,11 +95,11 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
     atlas->ascent_ = ascent * scale;
     atlas->lineHeight_ = (ascent - descent + lineGap) * scale;
 
-    const float inverseSide = 1.0f / side;
+    const float inverseSide = 1.0f / baked->side;
     int at = 0;
     for (const auto& range : kRanges) {
         for (int i = 0; i < range.count; ++i, ++at) {
-            const stbtt_packedchar& c = packed[at];
+            const stbtt_packedchar& c = baked->packed[at];
             Glyph glyph;
             glyph.size = {c.xoff2 - c.xoff, c.yoff2 - c.yoff};
             glyph.offset = {c.xoff, c.yoff};
@@ -98,11 +111,16 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
         }
     }
 
-    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-    atlas->texture_ = std::make_shared<Texture>("font " + ttf.stem().string(), side, side, std::move(rgba));
+    atlas->texture_ = std::make_shared<Texture>("font " + ttf.stem().string(), baked->side, baked->side,
+                                                std::move(baked->coverage), Texture::Format::Coverage);
     atlas->texture_->wrap = Texture::Wrap::Clamp;
     atlas->texture_->mipmaps = false;
+    // Once uploaded, the coverage lives in the GL only; a new GL context gets it baked again from
+    // the file, which gives the same bitmap.
+    atlas->texture_->setPixelSource([ttf, pixelHeight] {
+        std::optional<Bake> again = bake(readFile(ttf), pixelHeight);
+        return again ? std::move(again->coverage) : std::vector<unsigned char>{};
+    });
     return atlas;
 }
 
