@@ -30,6 +30,8 @@ void main() {
 
 // The shape is a rounded rectangle given by its signed distance: negative inside, one pixel of
 // anti-aliasing across the edge. A ring keeps only the band of the given width inside the edge.
+// A glyph of a distance field (radius -2) takes its coverage from the distance in the texture,
+// with the same pixel of anti-aliasing.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
@@ -48,7 +50,13 @@ float coverage() {
     return inside;
 }
 void main() {
-    vec4 color = texture(uTexture, vUv) * vColor;
+    vec4 texel = texture(uTexture, vUv);
+    if (vShape.z < -1.5) {
+        float inside = clamp((texel.a - vShape.x) / vShape.y + 0.5, 0.0, 1.0);
+        outColor = vec4(vColor.rgb, vColor.a * inside);
+        return;
+    }
+    vec4 color = texel * vColor;
     outColor = vec4(color.rgb, color.a * coverage());
 }
 )";
