@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input_devices.h"
+#include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
 
 namespace engine {
@@ -60,8 +61,18 @@ void InputModule::apply(Engine& engine, const ScriptedEvent& event) {
         case Kind::Key: input_.setKey(event.name, event.keyDown); break;
         case Kind::Tilt: acceleration_.setReading(event.values); break;
         case Kind::Click: input_.requestClick(event.name); break;
+        case Kind::GlLose:
+        case Kind::GlRestore: changeGlContext(engine, event.kind == Kind::GlLose); break;
         case Kind::Quit: engine.requestQuit(); break;
     }
+}
+
+// Without a window there is no context to lose; the line then changes nothing.
+void InputModule::changeGlContext(Engine& engine, bool lose) {
+    GlContextEvents* gl = engine.findService<GlContextEvents>();
+    if (!gl) return;
+    const auto& change = lose ? gl->lose : gl->restore;
+    if (change) change();
 }
 
 void InputModule::updateAcceleration(float deltaTime) {

@@ -35,6 +35,7 @@ private:
     void listenToPlatform();
     void applyScript(Engine& engine);
     void apply(Engine& engine, const ScriptedEvent& event);
+    static void changeGlContext(Engine& engine, bool lose);
     void updateAcceleration(float deltaTime);
     void stopListening();
 

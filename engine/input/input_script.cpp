@@ -38,7 +38,8 @@ struct EventName {
 constexpr EventName kEvents[] = {
     {"down", Kind::PointerDown, 2},    {"move", Kind::PointerMove, 2}, {"up", Kind::PointerUp, 2},
     {"down1", Kind::SecondaryDown, 2}, {"up1", Kind::SecondaryUp, 2},  {"key", Kind::Key, 0},
-    {"tilt", Kind::Tilt, 3},           {"click", Kind::Click, 0},     {"quit", Kind::Quit, 0},
+    {"tilt", Kind::Tilt, 3},           {"click", Kind::Click, 0},     {"gl", Kind::GlLose, 0},
+    {"quit", Kind::Quit, 0},
 };
 
 // Reads one line's event; answers an error message without the line number, or nothing.
@@ -68,6 +69,7 @@ private:
         for (int i = 0; i < name.numbers; ++i)
             if (auto error = readNumber(name, event_.values[i])) return error;
         if (name.kind == Kind::Key) return readKey();
+        if (name.kind == Kind::GlLose) return readGl();
         if (name.kind == Kind::Click) {
             // Object names may hold spaces ("Camera Scoring"): the rest of the line is the name.
             event_.name = std::string(rest_);
@@ -93,6 +95,13 @@ private:
         if (key.empty() || (state != "down" && state != "up")) return std::string("'key' needs NAME down|up");
         event_.name = std::string(key);
         event_.keyDown = state == "down";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readGl() {
+        const std::string_view what = nextWord(rest_);
+        if (what != "lose" && what != "restore") return std::string("'gl' needs lose|restore");
+        event_.kind = what == "lose" ? Kind::GlLose : Kind::GlRestore;
         return std::nullopt;
     }
 

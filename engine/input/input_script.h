@@ -13,7 +13,7 @@ namespace engine {
 
 // One line of a scripted-input file.
 struct ScriptedEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, SecondaryDown, SecondaryUp, Key, Tilt, Click, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, SecondaryDown, SecondaryUp, Key, Tilt, Click, GlLose, GlRestore, Quit };
 
     std::int64_t frame = 0;  // the frame it applies to, counted like Time::frameCount() (the first frame is 1)
     Kind kind = Kind::Quit;
@@ -29,6 +29,7 @@ struct ScriptedEvent {
 //   FRAME key NAME down|up
 //   FRAME tilt AX AY AZ
 //   FRAME click NAME-OR-PATH
+//   FRAME gl lose|restore                              destroy the GL context / make a new one
 //   FRAME quit
 class InputScript {
 public:

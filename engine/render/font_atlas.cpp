@@ -7,8 +7,10 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
+#include "engine/render/distance_field.h"
 #include "engine/render/utf8.h"
 
 namespace engine {
@@ -60,20 +62,123 @@ bool pack(const std::vector<unsigned char>& font, float pixelHeight, int& side, 
     return false;
 }
 
+// The bake of one font at one size: where each glyph lies in a square coverage bitmap.
+struct Bake {
+    int side = 0;
+    std::vector<unsigned char> coverage;
+    std::vector<stbtt_packedchar> packed;
+};
+
+std::optional<Bake> bake(const std::vector<unsigned char>& font, float pixelHeight) {
+    // The reader trusts its input, so anything without a font signature stops here.
+    stbtt_fontinfo info;
+    if (font.size() < 12 || pixelHeight <= 0) return std::nullopt;
+    const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) return std::nullopt;
+    Bake result;
+    if (!pack(font, pixelHeight, result.side, result.coverage, result.packed)) return std::nullopt;
+    return result;
+}
+
+// A distance field keeps this many bake pixels of distance around each glyph's edge: enough
+// for a pixel of anti-aliasing when drawn at a quarter of the bake size.
+constexpr int kFieldReach = 6;
+constexpr unsigned char kFieldOnEdge = 128;
+constexpr float kFieldStepsPerPixel = 128.0f / kFieldReach;
+// A glyph's quad keeps this much of the reach around the outline: room for its anti-aliasing
+// without quads reaching far into their neighbours'.
+constexpr int kQuadMargin = 2;
+
+struct PlacedGlyph {
+    char32_t codepoint;
+    int x = 0, y = 0, width = 0, height = 0;  // in the field bitmap, rows from the top
+    int left = 0, top = 0;                    // from the pen on the baseline, y growing downwards
+    float advance = 0;
+};
+
+struct FieldBake {
+    int width = 0, height = 0;
+    std::vector<unsigned char> field;
+    std::vector<PlacedGlyph> glyphs;
+};
+
+// Places the glyphs' rectangles, one pixel apart, in a bitmap of the given width that grows in
+// height until they all fit.
+bool placeRectangles(std::vector<PlacedGlyph>& glyphs, int width, int& height) {
+    std::vector<stbrp_rect> rects(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        rects[i] = {static_cast<int>(i), glyphs[i].width + 1, glyphs[i].height + 1, 0, 0, 0};
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    for (height = 64; height <= 4096; height *= 2) {
+        stbrp_context context;
+        stbrp_init_target(&context, width, height, nodes.data(), width);
+        if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
+        for (const stbrp_rect& rect : rects) {
+            glyphs[static_cast<std::size_t>(rect.id)].x = rect.x;
+            glyphs[static_cast<std::size_t>(rect.id)].y = rect.y;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Rasterises a glyph's coverage with room for the field's reach around it, and turns it into
+// its distance field (appended to `fields`).
+PlacedGlyph fieldGlyph(const stbtt_fontinfo& info, float scale, int codepoint,
+                       std::vector<std::vector<std::uint8_t>>& fields) {
+    PlacedGlyph glyph{static_cast<char32_t>(codepoint)};
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&info, codepoint, &advance, &bearing);
+    glyph.advance = advance * scale;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&info, codepoint, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) {
+        fields.emplace_back();
+        return glyph;
+    }
+    glyph.width = x1 - x0 + 2 * kFieldReach;
+    glyph.height = y1 - y0 + 2 * kFieldReach;
+    glyph.left = x0 - kFieldReach;
+    glyph.top = y0 - kFieldReach;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
+    stbtt_MakeCodepointBitmap(&info, coverage.data() + kFieldReach * glyph.width + kFieldReach, x1 - x0, y1 - y0,
+                              glyph.width, scale, scale, codepoint);
+    fields.push_back(DistanceField::fromCoverage(coverage, glyph.width, glyph.height, kFieldOnEdge, kFieldStepsPerPixel));
+    return glyph;
+}
+
+std::optional<FieldBake> bakeField(const std::vector<unsigned char>& font, float pixelHeight, int width) {
+    stbtt_fontinfo info;
+    if (font.size() < 12 || pixelHeight <= 0) return std::nullopt;
+    const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) return std::nullopt;
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+
+    FieldBake result;
+    std::vector<std::vector<std::uint8_t>> fields;
+    for (const auto& range : kRanges)
+        for (int i = 0; i < range.count; ++i) result.glyphs.push_back(fieldGlyph(info, scale, range.first + i, fields));
+    result.width = width;
+    const bool placed = placeRectangles(result.glyphs, width, result.height);
+    if (!placed) return std::nullopt;
+    result.field.assign(static_cast<std::size_t>(width) * result.height, 0);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const PlacedGlyph& glyph = result.glyphs[i];
+        for (int row = 0; row < glyph.height; ++row)
+            std::copy_n(fields[i].begin() + static_cast<std::ptrdiff_t>(row) * glyph.width, glyph.width,
+                        result.field.begin() + static_cast<std::ptrdiff_t>((glyph.y + row) * width + glyph.x));
+    }
+    return result;
+}
+
 }  // namespace
 
 std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, float pixelHeight) {
     const std::vector<unsigned char> font = readFile(ttf);
-    // The reader trusts its input, so anything without a font signature stops here.
-    if (font.size() < 12 || pixelHeight <= 0) return nullptr;
-    const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
+    std::optional<Bake> baked = bake(font, pixelHeight);
+    if (!baked) return nullptr;
     stbtt_fontinfo info;
-    if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) return nullptr;
-
-    int side = 0;
-    std::vector<unsigned char> coverage;
-    std::vector<stbtt_packedchar> packed;
-    if (!pack(font, pixelHeight, side, coverage, packed)) return nullptr;
+    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
 
     auto atlas = std::make_shared<FontAtlas>();
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
@@ -82,11 +187,11 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
     atlas->ascent_ = ascent * scale;
     atlas->lineHeight_ = (ascent - descent + lineGap) * scale;
 
-    const float inverseSide = 1.0f / side;
+    const float inverseSide = 1.0f / baked->side;
     int at = 0;
     for (const auto& range : kRanges) {
         for (int i = 0; i < range.count; ++i, ++at) {
-            const stbtt_packedchar& c = packed[at];
+            const stbtt_packedchar& c = baked->packed[at];
             Glyph glyph;
             glyph.size = {c.xoff2 - c.xoff, c.yoff2 - c.yoff};
             glyph.offset = {c.xoff, c.yoff};
@@ -98,11 +203,64 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
         }
     }
 
-    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-    atlas->texture_ = std::make_shared<Texture>("font " + ttf.stem().string(), side, side, std::move(rgba));
+    atlas->texture_ = std::make_shared<Texture>("font " + ttf.stem().string(), baked->side, baked->side,
+                                                std::move(baked->coverage), Texture::Format::Coverage);
     atlas->texture_->wrap = Texture::Wrap::Clamp;
     atlas->texture_->mipmaps = false;
+    // Once uploaded, the coverage lives in the GL only; a new GL context gets it baked again from
+    // the file, which gives the same bitmap.
+    atlas->texture_->setPixelSource([ttf, pixelHeight] {
+        std::optional<Bake> again = bake(readFile(ttf), pixelHeight);
+        return again ? std::move(again->coverage) : std::vector<unsigned char>{};
+    });
+    return atlas;
+}
+
+std::shared_ptr<FontAtlas> FontAtlas::loadDistanceField(const std::filesystem::path& ttf, float pixelHeight,
+                                                         int textureWidth) {
+    const std::vector<unsigned char> font = readFile(ttf);
+    std::optional<FieldBake> baked = bakeField(font, pixelHeight, textureWidth);
+    if (!baked) return nullptr;
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
+
+    auto atlas = std::make_shared<FontAtlas>();
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    atlas->ascent_ = ascent * scale;
+    atlas->lineHeight_ = (ascent - descent + lineGap) * scale;
+    atlas->distanceField_ = DistanceField{kFieldOnEdge / 255.0f, kFieldStepsPerPixel / 255.0f};
+
+    const float inverseWidth = 1.0f / baked->width, inverseHeight = 1.0f / baked->height;
+    constexpr int trim = kFieldReach - kQuadMargin;
+    for (PlacedGlyph placed : baked->glyphs) {
+        if (placed.width > 2 * trim && placed.height > 2 * trim) {
+            placed.x += trim;
+            placed.y += trim;
+            placed.left += trim;
+            placed.top += trim;
+            placed.width -= 2 * trim;
+            placed.height -= 2 * trim;
+        }
+        Glyph glyph;
+        glyph.size = {static_cast<float>(placed.width), static_cast<float>(placed.height)};
+        glyph.offset = {static_cast<float>(placed.left), static_cast<float>(placed.top)};
+        glyph.advance = placed.advance;
+        // Bitmap rows run from the top; texture coordinates start at the bottom.
+        glyph.uv = {placed.x * inverseWidth, 1.0f - (placed.y + placed.height) * inverseHeight,
+                    placed.width * inverseWidth, placed.height * inverseHeight};
+        atlas->glyphs_.emplace(placed.codepoint, glyph);
+    }
+
+    atlas->texture_ = std::make_shared<Texture>("distance field " + ttf.stem().string(), baked->width, baked->height,
+                                                std::move(baked->field), Texture::Format::Coverage);
+    atlas->texture_->wrap = Texture::Wrap::Clamp;
+    atlas->texture_->mipmaps = false;
+    atlas->texture_->setPixelSource([ttf, pixelHeight, textureWidth] {
+        std::optional<FieldBake> again = bakeField(readFile(ttf), pixelHeight, textureWidth);
+        return again ? std::move(again->field) : std::vector<unsigned char>{};
+    });
     return atlas;
 }
 

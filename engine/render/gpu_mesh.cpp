@@ -1,29 +1,24 @@
 #include "engine/render/gpu_mesh.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <array>
 
 namespace engine {
 namespace {
+
 const void* byteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
+
+constexpr std::array<VertexAttribute, 4> kSceneLayout{{
+    {0, 3, GL_FLOAT, false, offsetof(Vertex, position)},
+    {1, 3, GL_FLOAT, false, offsetof(Vertex, normal)},
+    {2, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
+    {3, 4, GL_FLOAT, false, offsetof(Vertex, color)},
+}};
+
 }  // namespace
 
-GpuMesh::GpuMesh() {
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex, color)));
+GpuMesh::GpuMesh() : GpuMesh(kSceneLayout, sizeof(Vertex)) {
+    glBindVertexArray(vertexArray_.get());
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(kModelMatrixLocation + column);
         glVertexAttribDivisor(kModelMatrixLocation + column, 1);
@@ -31,17 +26,26 @@ GpuMesh::GpuMesh() {
     glBindVertexArray(0);
 }
 
-GpuMesh::~GpuMesh() {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+GpuMesh::GpuMesh(std::span<const VertexAttribute> layout, GLsizei stride)
+    : vertexArray_(GlVertexArray::generate()),
+      vertexBuffer_(GlBuffer::generate()),
+      indexBuffer_(GlBuffer::generate()) {
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
+    for (const VertexAttribute& attribute : layout) {
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.components, attribute.type,
+                              attribute.normalized ? GL_TRUE : GL_FALSE, stride, byteOffset(attribute.offset));
+    }
+    glBindVertexArray(0);
 }
 
 void GpuMesh::update(const Mesh& mesh) {
     if (uploaded_ && version_ == mesh.version()) return;
     // The vertex array owns the index buffer binding; binding it here keeps that pairing.
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
                  mesh.vertices().data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
@@ -69,7 +73,7 @@ void GpuMesh::computeBounds(const Mesh& mesh) {
 }
 
 void GpuMesh::bind(GLuint instanceBuffer, std::size_t offset) const {
-    glBindVertexArray(vertexArray_);
+    glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(kModelMatrixLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
@@ -78,6 +82,30 @@ void GpuMesh::bind(GLuint instanceBuffer, std::size_t offset) const {
 
 void GpuMesh::draw(GLsizei instances) const {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, instances);
+}
+
+void GpuMesh::stream(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    fill(GL_ARRAY_BUFFER, vertices, vertexCapacity_);
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity_);
+    indexCount_ = static_cast<GLsizei>(indices.size());
+}
+
+// Writes into the storage the buffer has; new storage only when it is too small, then with room
+// to spare, so that a frame a little busier than the last does not make another.
+void GpuMesh::fill(GLenum target, std::span<const std::byte> bytes, std::size_t& capacity) {
+    if (bytes.empty()) return;
+    if (bytes.size() > capacity) {
+        capacity = std::max(bytes.size(), capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+}
+
+void GpuMesh::drawRange(std::uint32_t firstIndex, std::uint32_t indexCount) const {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   byteOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace engine

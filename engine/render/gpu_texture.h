@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/render/gl_name.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -11,17 +12,14 @@ namespace engine {
 // coordinate v = 0 is the bottom of the image, as everywhere else in the engine.
 class GpuTexture {
 public:
-    GpuTexture();
-    ~GpuTexture();
-    GpuTexture(const GpuTexture&) = delete;
-    GpuTexture& operator=(const GpuTexture&) = delete;
+    GpuTexture() : texture_(GlTexture::generate()) {}
 
     // Uploads again only when the pixels changed since the last upload.
-    void update(const Texture& texture);
-    GLuint name() const { return texture_; }
+    void update(Texture& texture);
+    GLuint name() const { return texture_.get(); }
 
 private:
-    GLuint texture_ = 0;
+    GlTexture texture_;
     std::uint64_t version_ = 0;
     bool uploaded_ = false;
 };

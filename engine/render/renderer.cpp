@@ -42,12 +42,25 @@ void setUniform(GLint location, Vec3 value) {
 Renderer::Renderer(Engine& engine, Window& window)
     : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
-    if (window_.hasGl()) glGenBuffers(1, &instanceBuffer_);
+    if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
+    loadFonts();
+    listenToContext();
 }
 
 Renderer::~Renderer() {
     if (engine_.findService<SceneLighting>() == &lighting_) engine_.withdraw<SceneLighting>();
+    window_.glEvents().lost.remove(contextLostListener_);
+    window_.glEvents().restored.remove(contextRestoredListener_);
     releaseGl();
+}
+
+// Everything the renderer keeps in the GL is made again on demand (shaders, meshes, textures,
+// particle buffers), except the instance buffer, which every pass expects to exist.
+void Renderer::listenToContext() {
+    contextLostListener_ = window_.glEvents().lost.add([this] { dropGl(); });
+    contextRestoredListener_ = window_.glEvents().restored.add([this] {
+        if (!released_) instanceBuffer_ = GlBuffer::generate();
+    });
 }
 
 void Renderer::addOverlay(RenderOverlay& overlay) { overlays_.push_back(&overlay); }
@@ -166,7 +179,7 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
     queueScene(pass);
     queue_.finish();
     if (queue_.instances().empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.instances().size() * sizeof(Mat4)),
                  queue_.instances().data(), GL_STREAM_DRAW);
 
@@ -232,7 +245,7 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
             currentMaterial = batch.material;
         }
         const GpuMesh& gpu = resources_.mesh(*batch.mesh);
-        gpu.bind(instanceBuffer_, batch.firstInstance * sizeof(Mat4));
+        gpu.bind(instanceBuffer_.get(), batch.firstInstance * sizeof(Mat4));
         gpu.draw(static_cast<GLsizei>(batch.instanceCount));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(batch.instanceCount);
@@ -285,16 +298,13 @@ void Renderer::applyBlend(Material::Blend blend) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-const FontAtlasRef& Renderer::font(bool bold) {
-    if (!fontsTried_) {
-        fontsTried_ = true;
-        const auto folder = AssetFolder::locate() / "fonts";
-        regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
-        boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
-        if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");
-        if (!boldFont_) boldFont_ = regularFont_;
-    }
-    return bold ? boldFont_ : regularFont_;
+// Baked before the first frame: a bake in the middle of a run would be a hitch.
+void Renderer::loadFonts() {
+    const auto folder = AssetFolder::locate() / "fonts";
+    regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
+    boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
+    if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");
+    if (!boldFont_) boldFont_ = regularFont_;
 }
 
 void Renderer::drawOverlays(Engine& engine, int width, int height) {
@@ -329,10 +339,13 @@ void Renderer::releaseGl() {
     released_ = true;
     if (!window_.hasGl()) return;
     window_.makeCurrent();
+    dropGl();
+}
+
+void Renderer::dropGl() {
     shaders_.clear();
     resources_.clear();
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-    instanceBuffer_ = 0;
+    instanceBuffer_.reset();
 }
 
 }  // namespace engine

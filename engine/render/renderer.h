@@ -9,6 +9,7 @@
 #include "engine/core/engine_module.h"
 #include "engine/core/math.h"
 #include "engine/render/font_atlas.h"
+#include "engine/render/gl_name.h"
 #include "engine/render/gpu_resources.h"
 #include "engine/render/render_overlay.h"
 #include "engine/render/render_queue.h"
@@ -81,10 +82,13 @@ private:
     void preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const;
     void applyMaterial(ShaderProgram& program, const Material& material);
     static void applyBlend(Material::Blend blend);
-    const FontAtlasRef& font(bool bold);
+    const FontAtlasRef& font(bool bold) const { return bold ? boldFont_ : regularFont_; }
+    void loadFonts();
+    void listenToContext();
     void drawOverlays(Engine& engine, int width, int height);
     void saveScreenshots(Engine& engine);
     void releaseGl();
+    void dropGl();
 
     Engine& engine_;
     Window& window_;
@@ -99,8 +103,9 @@ private:
     std::vector<std::pair<std::int64_t, std::filesystem::path>> screenshots_;
     FontAtlasRef regularFont_;
     FontAtlasRef boldFont_;
-    bool fontsTried_ = false;
-    GLuint instanceBuffer_ = 0;
+    int contextLostListener_ = -1;
+    int contextRestoredListener_ = -1;
+    GlBuffer instanceBuffer_;
     std::uint64_t passNumber_ = 0;
     bool released_ = false;
     bool reportedNoGl_ = false;

@@ -15,47 +15,42 @@ std::string infoLog(GLuint object, bool isProgram) {
     return log;
 }
 
-GLuint compile(GLenum stage, const std::string& source, std::string& error) {
-    const GLuint shader = glCreateShader(stage);
+GlShader compile(GLenum stage, const std::string& source, std::string& error) {
+    GlShader shader(glCreateShader(stage));
     const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
+    glShaderSource(shader.get(), 1, &text, nullptr);
+    glCompileShader(shader.get());
     GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &compiled);
     if (compiled == GL_TRUE) return shader;
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + infoLog(shader, false);
-    glDeleteShader(shader);
-    return 0;
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + infoLog(shader.get(), false);
+    return {};
 }
 
 }  // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& vertexSource, const std::string& fragmentSource,
                                                     std::string& error) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
+    const GlShader vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vertex) return nullptr;
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fragment) {
-        glDeleteShader(vertex);
-        return nullptr;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    const GlShader fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fragment) return nullptr;
+    GlProgram program(glCreateProgram());
+    glAttachShader(program.get(), vertex.get());
+    glAttachShader(program.get(), fragment.get());
+    glLinkProgram(program.get());
     GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program.get(), GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        error = "link: " + infoLog(program, true);
-        glDeleteProgram(program);
+        error = "link: " + infoLog(program.get(), true);
         return nullptr;
     }
-    return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
+    // The shaders go with their names here; a linked program keeps what it needs of them.
+    return std::unique_ptr<ShaderProgram>(new ShaderProgram(std::move(program)));
 }
 
-ShaderProgram::ShaderProgram(GLuint program) : program_(program) {
+ShaderProgram::ShaderProgram(GlProgram linked) : program_(std::move(linked)) {
+    const GLuint program = program_.get();
     GLint count = 0, longest = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     glGetProgramiv(program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
@@ -72,8 +67,6 @@ ShaderProgram::ShaderProgram(GLuint program) : program_(program) {
         uniforms_[uniformName] = glGetUniformLocation(program, uniformName.c_str());
     }
 }
-
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
 GLint ShaderProgram::uniform(std::string_view name) const {
     const auto found = uniforms_.find(name);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/gl_name.h"
+
 namespace engine {
 
 // A linked GLSL ES 3.00 program and the locations of its active uniforms, looked up by name
@@ -17,11 +19,7 @@ public:
     // Null on a compile or link error, which is described in `error`.
     static std::unique_ptr<ShaderProgram> build(const std::string& vertexSource, const std::string& fragmentSource,
                                                 std::string& error);
-    ~ShaderProgram();
-    ShaderProgram(const ShaderProgram&) = delete;
-    ShaderProgram& operator=(const ShaderProgram&) = delete;
-
-    void use() const { glUseProgram(program_); }
+    void use() const { glUseProgram(program_.get()); }
     // -1 when the program has no such active uniform.
     GLint uniform(std::string_view name) const;
 
@@ -33,9 +31,9 @@ public:
     std::vector<GLint> propertyFloats;
 
 private:
-    explicit ShaderProgram(GLuint program);
+    explicit ShaderProgram(GlProgram linked);
 
-    GLuint program_;
+    GlProgram program_;
     std::map<std::string, GLint, std::less<>> uniforms_;
 };
 

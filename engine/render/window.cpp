@@ -9,6 +9,9 @@ namespace engine {
 
 Window::Window(Engine& engine, const RenderOptions& options) : engine_(engine), headless_(options.headless) {
     engine.provide<PlatformEvents>(events_);
+    glEvents_.lose = [this] { loseContext(); };
+    glEvents_.restore = [this] { restoreContext(); };
+    engine.provide<GlContextEvents>(glEvents_);
     if (!openVideo(engine, options)) return;
     if (!createWindow(engine, options)) return;
     updateScreenSize(engine);
@@ -16,6 +19,7 @@ Window::Window(Engine& engine, const RenderOptions& options) : engine_(engine), 
 
 Window::~Window() {
     if (engine_.findService<PlatformEvents>() == &events_) engine_.withdraw<PlatformEvents>();
+    if (engine_.findService<GlContextEvents>() == &glEvents_) engine_.withdraw<GlContextEvents>();
     close();
 }
 
@@ -52,14 +56,39 @@ bool Window::createWindow(Engine& engine, const RenderOptions& options) {
     flags |= headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Gyro Run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
+    if (!window_ || !createContext()) {
         engine.log().engine(std::string("no OpenGL ES 3 context (") + SDL_GetError() + "); running without drawing");
         engine.screen().resize(options.width, options.height);
         return false;
     }
-    SDL_GL_MakeCurrent(window_, context_);
     return true;
+}
+
+bool Window::createContext() {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+    SDL_GL_MakeCurrent(window_, context_);
+    swapInterval_ = -1;  // a new context starts with the driver's own interval
+    return true;
+}
+
+void Window::loseContext() {
+    if (!context_) return;
+    makeCurrent();
+    glEvents_.lost();
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    engine_.log().engine("the GL context is lost");
+}
+
+void Window::restoreContext() {
+    if (context_ || !window_) return;
+    if (!createContext()) {
+        engine_.log().engine(std::string("no new OpenGL ES 3 context (") + SDL_GetError() + "); still not drawing");
+        return;
+    }
+    engine_.log().engine("a new GL context is made");
+    glEvents_.restored();
 }
 
 void Window::beginFrame(Engine& engine) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/core/engine_module.h"
+#include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/render_options.h"
@@ -23,6 +24,11 @@ public:
     bool hasGl() const { return context_ != nullptr; }
     bool headless() const { return headless_; }
     PlatformEvents& events() { return events_; }
+    GlContextEvents& glEvents() { return glEvents_; }
+    // Destroys the GL context, telling the owners of GL objects first; makes a new one and tells
+    // them after. The window itself stays.
+    void loseContext();
+    void restoreContext();
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
 
@@ -35,6 +41,7 @@ public:
 private:
     bool openVideo(Engine& engine, const RenderOptions& options);
     bool createWindow(Engine& engine, const RenderOptions& options);
+    bool createContext();
     void handle(Engine& engine, const SDL_Event& event);
     void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event);
     bool isFullscreenToggle(const SDL_KeyboardEvent& key) const;
@@ -45,6 +52,7 @@ private:
 
     Engine& engine_;
     PlatformEvents events_;
+    GlContextEvents glEvents_;
     FramePacer pacer_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -1,58 +1,44 @@
 #include "engine/ui/font_library.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include <future>
 
 namespace engine {
 namespace {
 
-constexpr std::array<float, 14> kBakeSizes{12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128, 160};
-// Larger text is drawn from the largest bake; a bigger atlas would cost more than it shows.
-constexpr float kLargestBake = kBakeSizes.back();
+// Wide enough that a bake is about as wide as it is tall.
+constexpr std::array<int, FontLibrary::kBakeSizes.size()> kTextureWidths{512, 1024};
 
 }  // namespace
 
-float FontLibrary::bakeSizeFor(float pixelSize) {
-    for (const float size : kBakeSizes)
-        if (size >= pixelSize) return size;
-    return kLargestBake;
+// The bakes are independent of each other, so they are made side by side: start-up waits for the
+// longest one only.
+FontLibrary::FontLibrary(std::filesystem::path fontFolder) : folder_(std::move(fontFolder)) {
+    std::array<std::array<std::future<FontAtlasRef>, kBakeSizes.size()>, 2> bakes;
+    for (const bool bold : {false, true})
+        for (std::size_t size = 0; size < kBakeSizes.size(); ++size)
+            bakes[bold][size] = std::async(std::launch::async, FontAtlas::loadDistanceField, fontFile(bold),
+                                           kBakeSizes[size], kTextureWidths[size]);
+    for (const bool bold : {false, true})
+        for (std::size_t size = 0; size < kBakeSizes.size(); ++size) atlases_[bold][size] = bakes[bold][size].get();
 }
 
 std::filesystem::path FontLibrary::fontFile(bool bold) const {
     return folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
-FontLibrary::Face FontLibrary::face(bool bold, float pixelSize) {
+FontLibrary::Face FontLibrary::face(bool bold, float pixelSize) const {
     if (pixelSize <= 0) return {};
-    if (pixelSize > kLargestBake) return scalingFace(bold, pixelSize);
-    const int whole = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    return {atlasAt(bold, whole), 1};
+    std::size_t size = 0;
+    while (size + 1 < kBakeSizes.size() && kBakeSizes[size] < pixelSize) ++size;
+    return {atlases_[bold][size].get(), pixelSize / kBakeSizes[size]};
 }
 
-FontLibrary::Face FontLibrary::scalingFace(bool bold, float pixelSize) {
-    if (pixelSize <= 0) return {};
-    const float baked = bakeSizeFor(pixelSize);
-    return {atlasAt(bold, static_cast<int>(baked)), pixelSize / baked};
-}
-
-const FontAtlas* FontLibrary::atlasAt(bool bold, int pixelSize) {
-    const auto key = std::make_pair(bold, pixelSize);
-    auto found = atlases_.find(key);
-    if (found == atlases_.end()) {
-        if (atlases_.size() >= kMostBakes) forgetLeastRecentlyUsed();
-        found = atlases_.emplace(key, Bake{FontAtlas::load(fontFile(bold), static_cast<float>(pixelSize))}).first;
-    }
-    found->second.lastUse = ++uses_;
-    return found->second.atlas.get();
-}
-
-// Drawn glyphs hold their texture on their own, so an atlas can go while its last frame is drawn.
-void FontLibrary::forgetLeastRecentlyUsed() {
-    const auto oldest = std::min_element(atlases_.begin(), atlases_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    if (oldest != atlases_.end()) atlases_.erase(oldest);
+std::size_t FontLibrary::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& face : atlases_)
+        for (const FontAtlasRef& atlas : face)
+            if (atlas) bytes += static_cast<std::size_t>(atlas->texture()->width()) * atlas->texture()->height();
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,19 +1,16 @@
 #pragma once
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <filesystem>
-#include <map>
-#include <utility>
 
 #include "engine/render/font_atlas.h"
 
 namespace engine {
 
-// The UI's fonts, baked on first use. Text at rest asks for `face`: a bake at its own whole-pixel
-// size, drawn one to one, so every glyph lands on whole pixels and stays sharp on any screen.
-// Text whose size is changing (a pulse, a pop-in) asks for `scalingFace`: the next larger of a few
-// bakes with the factor to draw it at, so an animation reuses a handful of atlases instead of
-// baking one for every frame. The least recently used bakes are let go beyond a fixed count, so a
-// window dragged through many sizes does not pile them up.
+// The UI's fonts, baked once when the library is made (a bake in the middle of a run would be a
+// hitch): the distance fields of the regular and the bold face at a small and a large size. Any
+// text size is drawn from the smallest bake at least as large, or from the largest, scaled: a
+// distance field keeps its edges sharp when drawn smaller or somewhat larger than it was baked.
 class FontLibrary {
 public:
     struct Face {
@@ -21,27 +18,19 @@ public:
         float scale = 1;                   // drawn size / baked size
     };
 
-    explicit FontLibrary(std::filesystem::path fontFolder) : folder_(std::move(fontFolder)) {}
+    explicit FontLibrary(std::filesystem::path fontFolder);
 
-    Face face(bool bold, float pixelSize);
-    Face scalingFace(bool bold, float pixelSize);
+    Face face(bool bold, float pixelSize) const;
     std::filesystem::path fontFile(bool bold) const;
+    // What the bakes take in the GL.
+    std::size_t textureBytes() const;
 
-    static float bakeSizeFor(float pixelSize);
-    static constexpr std::size_t kMostBakes = 32;
+    static constexpr std::array<float, 2> kBakeSizes{32, 96};
 
 private:
-    struct Bake {
-        FontAtlasRef atlas;  // a failed load stays as null
-        std::uint64_t lastUse = 0;
-    };
-
-    const FontAtlas* atlasAt(bool bold, int pixelSize);
-    void forgetLeastRecentlyUsed();
-
     std::filesystem::path folder_;
-    std::map<std::pair<bool, int>, Bake> atlases_;
-    std::uint64_t uses_ = 0;
+    // By face (regular, bold), then by bake size.
+    std::array<std::array<FontAtlasRef, kBakeSizes.size()>, 2> atlases_;
 };
 
 }  // namespace engine

@@ -19,6 +19,43 @@ namespace {
 constexpr float kDefaultTextSize = 20;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
 
+// Adds the default font and one font for every size to an atlas; the sized ones are listed in
+// `sized`. Answers whether the font file could be read (ImGui's own font stands in otherwise).
+bool addFonts(ImFontAtlas& atlas, const std::filesystem::path& fontFile, const std::vector<int>& sizes,
+              std::vector<std::pair<int, ImFont*>>& sized) {
+    std::error_code error;
+    bool loaded = false;
+    if (std::filesystem::is_regular_file(fontFile, error)) {
+        const std::string file = fontFile.string();
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        loaded = atlas.AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
+        for (const int size : sizes) {
+            ImFontConfig sizedConfig = config;
+            sizedConfig.PixelSnapH = true;
+            if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sizedConfig))
+                sized.emplace_back(size, font);
+        }
+    }
+    if (!loaded) {
+        atlas.AddFontDefault();
+        sized.clear();
+    }
+    return loaded;
+}
+
+// The coverage of an atlas made as `addFonts` makes it: the same fonts give the same bitmap.
+std::vector<std::uint8_t> bakeCoverage(const std::filesystem::path& fontFile, const std::vector<int>& sizes) {
+    ImFontAtlas atlas;
+    std::vector<std::pair<int, ImFont*>> sized;
+    addFonts(atlas, fontFile, sizes, sized);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    return {pixels, pixels + static_cast<std::size_t>(width) * height};
+}
+
 }  // namespace
 
 ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) : fontFile_(fontFile) {
@@ -40,39 +77,24 @@ ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) 
     if (previous) ImGui::SetCurrentContext(previous);
 }
 
+
 // Bakes the default font and one font for every wanted text size into a fresh atlas. ImGui lets
 // its atlas change only between frames, which is where this runs.
 void ImmediateGuiContext::bakeFonts() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     sizedFonts_.clear();
-    std::error_code error;
-    fontLoaded_ = false;
-    if (std::filesystem::is_regular_file(fontFile_, error)) {
-        const std::string file = fontFile_.string();
-        ImFontConfig config;
-        config.OversampleH = 2;
-        config.OversampleV = 1;
-        fontLoaded_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
-        for (const int size : wantedSizes_) {
-            ImFontConfig sized = config;
-            sized.PixelSnapH = true;
-            if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sized))
-                sizedFonts_.emplace_back(size, font);
-        }
-    }
-    if (!fontLoaded_) {
-        io.Fonts->AddFontDefault();
-        sizedFonts_.clear();
-    }
+    fontLoaded_ = addFonts(*io.Fonts, fontFile_, wantedSizes_, sizedFonts_);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height;
     fontTexture_ = std::make_shared<Texture>("immediate gui font", width, height,
-                                             std::vector<std::uint8_t>(pixels, pixels + bytes));
+                                             std::vector<std::uint8_t>(pixels, pixels + bytes),
+                                             Texture::Format::Coverage);
     fontTexture_->wrap = Texture::Wrap::Clamp;
     fontTexture_->mipmaps = false;
+    fontTexture_->setPixelSource([file = fontFile_, sizes = wantedSizes_] { return bakeCoverage(file, sizes); });
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
     io.Fonts->ClearTexData();
 }

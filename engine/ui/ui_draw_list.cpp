@@ -54,6 +54,11 @@ void UiDrawList::addQuad(const Rect& rect, const Rect& uv, Color color, const Te
     addShape(rect, color, kNoShape, 0, texture, uv);
 }
 
+void UiDrawList::addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color color, const TextureRef& field,
+                                       float onEdge, float perPixel) {
+    addShape(rect, color, {onEdge, perPixel, -2, 0}, 0, field, uv);
+}
+
 void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture,
                           const Rect& uv) {
     if (rect.width <= 0 || rect.height <= 0 || color.w <= 0) return;

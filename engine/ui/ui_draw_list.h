@@ -13,7 +13,9 @@ namespace engine {
 // bottom-left as for every texture of the engine. `local` is the pixel position relative to the
 // shape's centre and `shape` is (half width, half height, corner radius, ring width): the fragment
 // shader turns them into an anti-aliased rounded rectangle, or a ring when the ring width is above 0.
-// A negative radius switches the shape off (text, and the immediate-mode GUI's own triangles).
+// A negative radius switches the shape off (text, and the immediate-mode GUI's own triangles);
+// a radius of -2 marks a glyph of a distance field, with shape (alpha on the edge, alpha per screen
+// pixel of distance, -2, 0).
 struct UiVertex {
     Vec2 position;
     Vec2 uv;
@@ -45,6 +47,10 @@ public:
     void addRing(const Rect& rect, Color color, float radius, float width);
     // A textured quad without a shape (a glyph).
     void addQuad(const Rect& rect, const Rect& uv, Color color, const TextureRef& texture);
+    // A glyph drawn from a distance field: its alpha is `onEdge` on the outline and changes by
+    // `perPixel` for each screen pixel across it.
+    void addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color color, const TextureRef& field, float onEdge,
+                               float perPixel);
     // Ready-made triangles (the immediate-mode GUI's): the vertices first, then runs of indices
     // that count from the base addVertices returned.
     std::uint32_t addVertices(std::span<const UiVertex> vertices);

@@ -2,12 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
-
-#include "engine/render/texture_sampling.h"
 
 namespace engine {
 namespace {
@@ -24,8 +20,7 @@ out vec4 vColor;
 out vec2 vLocal;
 out vec4 vShape;
 void main() {
-    // Texture rows are uploaded top row first, so v = 0 (the bottom) reads the last row.
-    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
@@ -35,6 +30,8 @@ void main() {
 
 // The shape is a rounded rectangle given by its signed distance: negative inside, one pixel of
 // anti-aliasing across the edge. A ring keeps only the band of the given width inside the edge.
+// A glyph of a distance field (radius -2) takes its coverage from the distance in the texture,
+// with the same pixel of anti-aliasing.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
@@ -53,163 +50,69 @@ float coverage() {
     return inside;
 }
 void main() {
-    vec4 color = texture(uTexture, vUv) * vColor;
+    vec4 texel = texture(uTexture, vUv);
+    if (vShape.z < -1.5) {
+        float inside = clamp((texel.a - vShape.x) / vShape.y + 0.5, 0.0, 1.0);
+        outColor = vec4(vColor.rgb, vColor.a * inside);
+        return;
+    }
+    vec4 color = texel * vColor;
     outColor = vec4(color.rgb, color.a * coverage());
 }
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string& failure) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return shader;
-    char message[1024] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    failure = std::string("the UI shader does not compile: ") + message;
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint link(std::string& failure) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, failure);
-    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, failure) : 0;
-    if (!fragment) {
-        if (vertex) glDeleteShader(vertex);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[1024] = {};
-        glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        failure = std::string("the UI shader does not link: ") + message;
-        glDeleteProgram(program);
-        program = 0;
-    }
-    return program;
-}
-
-void attribute(GLuint location, GLint components, GLenum type, GLboolean normalized, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, normalized, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offset));
-}
+constexpr std::array<VertexAttribute, 5> kLayout{{
+    {0, 2, GL_FLOAT, false, offsetof(UiVertex, position)},
+    {1, 2, GL_FLOAT, false, offsetof(UiVertex, uv)},
+    {2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color)},
+    {3, 2, GL_FLOAT, false, offsetof(UiVertex, local)},
+    {4, 4, GL_FLOAT, false, offsetof(UiVertex, shape)},
+}};
 
 }  // namespace
 
-UiGlRenderer::UiGlRenderer() {
-    white_ = std::make_shared<Texture>("ui white", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-    white_->mipmaps = false;
-    program_ = link(failure_);
-    if (!program_) return;
-    screenUniform_ = glGetUniformLocation(program_, "uScreen");
-    textureUniform_ = glGetUniformLocation(program_, "uTexture");
-
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
-    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
-    attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local));
-    attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
-    glBindVertexArray(0);
-}
-
-UiGlRenderer::~UiGlRenderer() {
-    for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.name);
-    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-    if (program_) glDeleteProgram(program_);
+UiGlRenderer::UiGlRenderer() : triangles_(kLayout, sizeof(UiVertex)) {
+    std::string error;
+    program_ = ShaderProgram::build(kVertexShader, kFragmentShader, error);
+    if (!program_) failure_ = "the UI shader cannot be built: " + error;
 }
 
 void UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight) {
-    forgetExpiredTextures();
+    textures_.collect();
     if (!ready() || list.commands().empty() || screenWidth <= 0 || screenHeight <= 0) return;
-
-    glViewport(0, 0, screenWidth, screenHeight);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(screenUniform_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    glUniform1i(textureUniform_, 0);
-    glActiveTexture(GL_TEXTURE0);
-
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
-                 list.vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
-                 list.indices().data(), GL_STREAM_DRAW);
-
+    setState(screenWidth, screenHeight);
+    triangles_.stream(std::as_bytes(std::span(list.vertices())), list.indices());
     for (const UiDrawCommand& command : list.commands()) {
-        if (command.clip) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(command.clip->x), static_cast<GLint>(command.clip->y),
-                      static_cast<GLsizei>(command.clip->width + 0.5f), static_cast<GLsizei>(command.clip->height + 0.5f));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glBindTexture(GL_TEXTURE_2D, textureFor(command.texture ? command.texture : white_));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+        clip(command);
+        glBindTexture(GL_TEXTURE_2D, textures_.texture(command.texture));
+        triangles_.drawRange(command.firstIndex, command.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
 }
 
-unsigned UiGlRenderer::textureFor(const TextureRef& texture) {
-    UploadedTexture& entry = textures_[texture.get()];
-    // A new texture at the address of a freed one must not reuse the old upload.
-    if (entry.name && entry.source.lock() != texture) {
-        glDeleteTextures(1, &entry.name);
-        entry = {};
-    }
-    if (!entry.name || entry.version != texture->version()) upload(*texture, entry);
-    entry.source = texture;
-    return entry.name;
+void UiGlRenderer::setState(int screenWidth, int screenHeight) const {
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use();
+    glUniform2f(program_->uniform("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glUniform1i(program_->uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
-void UiGlRenderer::upload(const Texture& texture, UploadedTexture& entry) {
-    if (!entry.name) glGenTextures(1, &entry.name);
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const int width = std::max(texture.width(), 0), height = std::max(texture.height(), 0);
-    // A pixel buffer shorter than the texture's size is uploaded as transparent black, as the
-    // scene's textures are, rather than read past its end.
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    const std::vector<std::uint8_t> blank(texture.pixels().size() < bytes ? bytes : 0, 0);
-    const void* pixels = blank.empty() ? texture.pixels().data() : blank.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    applyTextureSampling(texture);
-    entry.version = texture.version();
-}
-
-void UiGlRenderer::forgetExpiredTextures() {
-    for (auto entry = textures_.begin(); entry != textures_.end();) {
-        if (entry->second.source.expired()) {
-            glDeleteTextures(1, &entry->second.name);
-            entry = textures_.erase(entry);
-        } else {
-            ++entry;
-        }
+void UiGlRenderer::clip(const UiDrawCommand& command) {
+    if (!command.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(command.clip->x), static_cast<GLint>(command.clip->y),
+              static_cast<GLsizei>(command.clip->width + 0.5f), static_cast<GLsizei>(command.clip->height + 0.5f));
 }
 
 }  // namespace engine

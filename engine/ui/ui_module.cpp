@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_gl_renderer.h"
@@ -35,6 +36,7 @@ UiModule::UiModule(Engine& engine)
     if (!fonts_.face(false, 32).atlas)
         engine.log().engine("ui: the font " + fonts_.fontFile(false).string() + " cannot be read; labels stay blank");
     listenToControllers();
+    listenToGlContext();
 }
 
 UiModule::~UiModule() {
@@ -51,7 +53,17 @@ void UiModule::detach() {
     if (PlatformEvents* events = engine_.findService<PlatformEvents>(); events && controllerListener_)
         events->removeListener(*controllerListener_);
     controllerListener_.reset();
+    if (GlContextEvents* gl = engine_.findService<GlContextEvents>(); gl && contextLostListener_)
+        gl->lost.remove(*contextLostListener_);
+    contextLostListener_.reset();
     gl_.reset();  // while the GL context still exists
+}
+
+// The drawer holds all the UI has in the GL (shader, triangle buffers, textures); it goes with
+// the context and is made again, with everything in it, when the UI is next drawn.
+void UiModule::listenToGlContext() {
+    if (GlContextEvents* gl = engine_.findService<GlContextEvents>())
+        contextLostListener_ = gl->lost.add([this] { gl_.reset(); });
 }
 
 void UiModule::listenToControllers() {

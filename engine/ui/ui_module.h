@@ -50,6 +50,7 @@ public:
 private:
     void attachToInput(Input* input);
     void listenToControllers();
+    void listenToGlContext();
     void carryOutClickRequests(const Input& input);
     void detach();
 
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<UiGlRenderer> gl_;
     Input* attachedInput_ = nullptr;
     std::optional<int> controllerListener_;
+    std::optional<int> contextLostListener_;
     std::int64_t preparedFrame_ = -1;
     bool reportedGlFailure_ = false;
     bool detached_ = false;

@@ -30,10 +30,8 @@ void UiPainter::paintImage(const UiElement& element, const Image& image, UiDrawL
 
 void UiPainter::paintLabel(const UiElement& element, const Label& label, UiDrawList& out) {
     if (label.text().empty()) return;
-    // A label scaled by its transform is being animated: it takes a shared bake drawn scaled.
     const float pixelSize = label.fontSize * element.scaleFactor * element.localScale;
-    const FontLibrary::Face face =
-        element.localScale == 1 ? fonts_.face(label.bold, pixelSize) : fonts_.scalingFace(label.bold, pixelSize);
+    const FontLibrary::Face face = fonts_.face(label.bold, pixelSize);
     if (!face.atlas) return;
     Color color = label.color();
     if (const Button* button = label.object().componentInParent<Button>(); button && !button->interactable)
@@ -41,7 +39,13 @@ void UiPainter::paintLabel(const UiElement& element, const Label& label, UiDrawL
     const TextLayout text(*face.atlas, label.text(), element.rect,
                           {face.scale, label.alignment, label.verticalAlignment, label.wrap});
     const TextureRef& texture = face.atlas->texture();
-    text.forEachGlyph([&](const Rect& rect, const Rect& uv) { out.addQuad(rect, uv, color, texture); });
+    if (const auto& field = face.atlas->distanceField()) {
+        text.forEachGlyph([&](const Rect& rect, const Rect& uv) {
+            out.addDistanceFieldGlyph(rect, uv, color, texture, field->onEdge, field->perPixel / face.scale);
+        });
+    } else {
+        text.forEachGlyph([&](const Rect& rect, const Rect& uv) { out.addQuad(rect, uv, color, texture); });
+    }
 }
 
 void UiPainter::paintFocusRing(const UiElement& element, UiDrawList& out) const {

@@ -12,7 +12,7 @@ class Label;
 // buttons' looks applied and a ring around the focused button.
 class UiPainter {
 public:
-    explicit UiPainter(FontLibrary& fonts) : fonts_(fonts) {}
+    explicit UiPainter(const FontLibrary& fonts) : fonts_(fonts) {}
 
     void paint(const UiLayout& layout, UiDrawList& out);
 
@@ -21,7 +21,7 @@ private:
     void paintLabel(const UiElement& element, const Label& label, UiDrawList& out);
     void paintFocusRing(const UiElement& element, UiDrawList& out) const;
 
-    FontLibrary& fonts_;
+    const FontLibrary& fonts_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
@@ -51,6 +53,33 @@ TEST_F(GameProgramTest, AnAutopilotRunIsRepeatableAndLeavesItsFiles) {
     };
     EXPECT_EQ(bigEndian(16), 640u);
     EXPECT_EQ(bigEndian(20), 360u);
+}
+
+// A phone destroys the GL context in the background. A run whose context is lost and made again
+// in the middle of play draws the frame after it as a run that kept its context does.
+TEST_F(GameProgramTest, ARunOnANewGlContextDrawsAsOneThatKeptItsContext) {
+    const auto script = [this](const std::string& name, const std::string& lines) {
+        const auto file = folder / name;
+        std::ofstream(file) << "160 click PlayButton\n" << lines;
+        return file.string();
+    };
+    const std::string plain = script("plain.txt", "");
+    const std::string losing = script("losing.txt", "250 gl lose\n252 gl restore\n");
+    const auto kept = folder / "kept.png", restored = folder / "restored.png";
+    const std::vector<std::string> common{"--size", "480x270"};
+    const auto run = [&](int number, const std::string& input, const std::filesystem::path& shot) {
+        std::vector<std::string> more = common;
+        more.insert(more.end(), {"--input", input, "--screenshot", "290:" + shot.string()});
+        return play(number, more);
+    };
+    const Outcome first = run(0, plain, kept);
+    const Outcome second = run(1, losing, restored);
+    ASSERT_EQ(first.status, 0) << first.log;
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_NE(second.log.find("[engine] the GL context is lost"), std::string::npos);
+    const std::string keptPng = TemporaryFolder::read(kept);
+    ASSERT_FALSE(keptPng.empty());
+    EXPECT_TRUE(TemporaryFolder::read(restored) == keptPng) << "the pictures differ";
 }
 
 }  // namespace

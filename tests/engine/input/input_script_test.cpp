@@ -52,6 +52,13 @@ TEST(InputScriptTest, ReadsEveryEventKind) {
     EXPECT_EQ(events[10].line, 13);
 }
 
+TEST(InputScriptTest, ReadsGlContextLines) {
+    const InputScript script = parsed("3 gl lose\n4 gl restore\n");
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[0].kind, Kind::GlLose);
+    EXPECT_EQ(script.events()[1].kind, Kind::GlRestore);
+}
+
 TEST(InputScriptTest, EventsOfAFrameKeepScriptOrderWhateverTheLineOrder) {
     const InputScript script = parsed("5 down 1 1\n2 move 3 3\n5 up 2 2\n2 move 4 4\n");
     const auto atFive = script.eventsAt(5);
@@ -81,6 +88,9 @@ TEST(InputScriptTest, ABadLineIsNamedInTheError) {
         {"1 key Space", "line 1: 'key' needs NAME down|up"},
         {"1 key Space sideways", "line 1: 'key' needs NAME down|up"},
         {"1 click", "line 1: 'click' needs the name or path of a control"},
+        {"1 gl", "line 1: 'gl' needs lose|restore"},
+        {"1 gl sleep", "line 1: 'gl' needs lose|restore"},
+        {"1 gl lose now", "line 1: unexpected 'now' after 'gl'"},
         {"1 click # nothing", "line 1: 'click' needs the name or path of a control"},
         {"1 quit now", "line 1: unexpected 'now' after 'quit'"},
         {"1 up 1 2 3", "line 1: unexpected '3' after 'up'"},

@@ -12,7 +12,7 @@ float alphaAt(const Texture& texture, Vec2 uv) {
     // Texture coordinates start at the bottom row; pixels are stored from the top.
     const int x = std::min(texture.width() - 1, static_cast<int>(uv.x * texture.width()));
     const int y = std::min(texture.height() - 1, static_cast<int>((1 - uv.y) * texture.height()));
-    return texture.pixels()[(static_cast<std::size_t>(y) * texture.width() + x) * 4 + 3];
+    return texture.pixels()[static_cast<std::size_t>(y) * texture.width() + x];
 }
 
 TEST(FontAtlas, BakesAsciiAndLatin1WithMetricsAtBakeSize) {
@@ -54,8 +54,9 @@ TEST(FontAtlas, GlyphRectanglePointsAtItsCoverage) {
     EXPECT_GT(alphaAt(texture, {stemX, glyph->uv.y + glyph->uv.height * 0.1f}), 128);
     EXPECT_GT(alphaAt(texture, {stemX, glyph->uv.y + glyph->uv.height * 0.9f}), 128);
     EXPECT_LT(alphaAt(texture, {glyph->uv.x + glyph->uv.width * 0.5f, glyph->uv.y + glyph->uv.height * 0.9f}), 64);
-    // White everywhere: the tint comes from the material.
-    EXPECT_EQ(texture.pixels()[0], 255);
+    // Coverage alone, one byte a pixel: it is drawn white, and the tint comes from the material.
+    EXPECT_EQ(texture.format(), Texture::Format::Coverage);
+    EXPECT_EQ(texture.pixels().size(), static_cast<std::size_t>(texture.width()) * texture.height());
 }
 
 TEST(FontAtlas, MeasuresTheWidestLineOfUtf8Text) {

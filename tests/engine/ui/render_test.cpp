@@ -12,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/render_setup.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/ui_setup.h"
 #include "tests/engine/ui/settings_screen.h"
 
@@ -238,6 +240,46 @@ TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
     engine_->runFrame();
     const Shot shot = shoot("hidden");
     EXPECT_TRUE(near(shot.at(4, static_cast<float>(shot.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky, undimmed";
+}
+
+// A phone takes the GL context away in the background: after a new one is made, everything that
+// was drawn (3D meshes, 3D text, particles, the UI with its fonts and textures, the immediate-mode
+// GUI) is drawn again from what the game holds, to the same picture, with nothing restarted.
+TEST_P(UiRenderTest, ANewGlContextDrawsTheSamePicture) {
+    buildBackdropScene();
+    World& world = engine_->world();
+    SceneObject& title = world.create("Title");
+    title.transform().setPosition({-1.5f, 2, 3});
+    TextMesh& text = title.add<TextMesh>();
+    text.setText("Gyro 3D");
+    text.bold = true;
+    SceneObject& glowObject = world.create("Glow");
+    glowObject.transform().setPosition({1.5f, 1, 2});
+    ParticleEmitter& glow = glowObject.add<ParticleEmitter>();
+    glow.burst = 1;
+    glow.startSpeed = {0, 0};
+    glow.lifetime = {100, 100};
+    glow.startSize = {1, 1};
+    glow.startColor = glow.endColor = {1, 0.8f, 0.2f, 1};
+    const SettingsScreenFixture screen = SettingsScreenFixture::build(world);
+    screen.screen->setActive(false);  // its backdrop would hide the 3D picture
+    SceneObject& canvas = *screen.canvas;
+    UiBuilder::rectOf(UiBuilder::label(canvas, "Caption", "Labels, bold and plain", {500, 60})).offset = {0, 200};
+    UiBuilder::rectOf(UiBuilder::primaryButton(canvas, "Go", "GO", {200, 80})).offset = {0, -200};
+    const auto texture = std::make_shared<Texture>("stripes", 2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    UiBuilder::image(canvas, "Stripes", {120, 60}, {1, 1, 1, 1}).setTexture(texture);
+
+    engine_->runFrame();
+    const Shot before = shoot("before-loss");
+    render_->window().loseContext();
+    EXPECT_FALSE(render_->window().hasGl());
+    engine_->runFrame();  // nothing to draw into
+    render_->window().restoreContext();
+    ASSERT_TRUE(render_->window().hasGl());
+    const Shot after = shoot("after-restore");
+    ASSERT_EQ(after.rgba.size(), before.rgba.size());
+    EXPECT_TRUE(after.rgba == before.rgba) << "the picture changed with the new context";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, UiRenderTest,
