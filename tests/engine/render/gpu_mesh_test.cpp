@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/gpu_mesh.h"
-#include "tests/engine/render_fixture.h"
+#include "tests/engine/render/fixture.h"
 
 namespace engine {
 namespace {
