@@ -18,7 +18,9 @@
 #include "game/scenes/settings_builder.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
+#include "game/managers/stored_keys.h"
 #include "game/screens/main_menu_screen.h"
+#include "game/screens/oriented_rect.h"
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
 #include "game/services/ads_call.h"
@@ -51,39 +53,43 @@ void MenuScene::build(engine::World& world) {
     TrackBuilder::addDrift(managers, {trackMaterial});
 
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "MenuCanvas", 0);
-    MainMenuScreen& menu = buildMainMenu(canvas);
-    buildSettings(canvas, menu.object());
-    buildSplash(world, canvas, menu.object());
+    const MainMenuParts menu = buildMainMenu(canvas);
+    buildSettings(canvas, menu);
+    buildSplash(world, canvas, menu.menu.object());
     buildMenuCamera(world, levelObject);
 }
 
-MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas) {
+MainMenuParts MenuScene::buildMainMenu(engine::SceneObject& canvas) {
     engine::SceneObject& screen = ScreenWidgets::screen(canvas, "MainMenu", true);
     screen.component<engine::Image>()->setColor({0.02f, 0.03f, 0.08f, 0.34f});
     auto& menu = screen.add<MainMenuScreen>();
     menu._ModeName = {"EASY", "MEDIUM", "HARD"};
-    menu._BestKeys = {"Un_Easy_Best", "Un_Medium_Best", "Un_Hard_Best"};
-    menu._LastPlayKeys = {"Un_Easy_Last", "Un_Medium_Last", "Un_Hard_Last"};
+    menu._BestKeys.assign(std::begin(StoredKeys::kBestKeys), std::end(StoredKeys::kBestKeys));
+    menu._LastPlayKeys.assign(std::begin(StoredKeys::kLastKeys), std::end(StoredKeys::kLastKeys));
 
     engine::Label& title = ScreenWidgets::label(screen, "Title", "GYRO RUN", {900, 120}, {0, 0}, 88,
                                                 UiTheme::kAccent, true);
-    UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36});
+    // Upright, the corner pieces take the top row: the title comes down to sit over the card.
+    OrientedRect::add(UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36}),
+                      OrientedRect::pinned({0.5f, 0.5f}, {800, 120}, {0, 360}));
     engine::Label& tagline = ScreenWidgets::label(screen, "Tagline", "ROLL AROUND THE TRACK  -  MISS EVERY BLOCK",
                                                   {900, 40}, {0, 0}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
-    UiBuilder::rectOf(tagline).pin({0.5f, 1}, {900, 40}, {0, -156});
+    OrientedRect::add(UiBuilder::rectOf(tagline).pin({0.5f, 1}, {900, 40}, {0, -156}),
+                      OrientedRect::pinned({0.5f, 0.5f}, {800, 40}, {0, 262}));
 
     buildModeCard(screen, menu);
     engine::Button& play = ScreenWidgets::button(screen, "PlayButton", "PLAY", {380, 96}, {0, -262},
                                                  [self = engine::Ref<MainMenuScreen>(menu)] { self->PlayButtonClick(); });
     ScreenWidgets::captionOf(play).fontSize = 44;
-    // The corner pieces stay clear of the title even on a 4:3 screen.
-    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, [] {},
+    // The corner pieces stay clear of the title even on a 4:3 screen. The settings screen, built
+    // next, binds the button.
+    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, nullptr,
                                                      ScreenWidgets::Style::Secondary);
     UiBuilder::rectOf(settings).pin({1, 1}, kCornerSize, {-28, -28});
     ScreenWidgets::captionOf(settings).fontSize = UiTheme::kSmallSize + 2;
     buildGiftBadges(screen, menu);
     buildShareAndRate(screen);
-    return menu;
+    return {menu, settings};
 }
 
 // Sharing the game and rating it need the services' configuration; without it there are no buttons.
@@ -136,8 +142,8 @@ void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& men
     menu._GiftComplited = badge("GiftCompletedBadge", "GIFT CLAIMED", UiTheme::kPositive, false);
 }
 
-void MenuScene::buildSettings(engine::SceneObject& canvas, engine::SceneObject& mainMenu) {
-    const engine::Ref<engine::SceneObject> menu = mainMenu;
+void MenuScene::buildSettings(engine::SceneObject& canvas, const MainMenuParts& mainMenu) {
+    const engine::Ref<engine::SceneObject> menu = mainMenu.menu.object();
     SettingsScreen& settings =
         SettingsBuilder::build(canvas, {{"BackButton", "BACK", [menu](SettingsScreen& screen) {
                                              screen.BackButton();
@@ -145,7 +151,7 @@ void MenuScene::buildSettings(engine::SceneObject& canvas, engine::SceneObject& 
                                              menu->setActive(true);
                                          }}});
     const engine::Ref<engine::SceneObject> settingsObject = settings.object();
-    mainMenu.transform().findChild("SettingsButton")->object().component<engine::Button>()->onClick.add(
+    mainMenu.settingsButton.onClick.add(
         ScreenWidgets::withClick([menu, settingsObject] {
             menu->setActive(false);
             settingsObject->setActive(true);
