@@ -24,6 +24,8 @@ public:
     void route(const Input& input, const UiLayout& layout, World& world);
 
     Button* focused() const { return focused_.get(); }
+    // Gives a button the focus, as a screen does that opens with its main action ready for Enter.
+    void focusOn(Button& button) { focus(&button); }
     void clearFocus();
 
 private:

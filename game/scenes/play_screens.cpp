@@ -12,10 +12,12 @@
 #include "game/screens/continue_again.h"
 #include "game/screens/count_down_screen.h"
 #include "game/screens/game_over_screen.h"
+#include "game/screens/initial_focus.h"
 #include "game/screens/pause_button_screen.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
+#include "game/screens/steering_hint.h"
 
 namespace game {
 
@@ -52,8 +54,8 @@ void PlayScreens::buildCountDown(engine::SceneObject& canvas) {
     countDown._CountDownClip = GameAudio::clip(canvas.world(), "countdown");
     countDown._OnFinishLoadScreen = "PauseButtonScreen";
     countDown._StepText = Widgets::label(screen, "CountDownText", "", {600, 260}, {0, 60}, 190, UiTheme::kAccent, true);
-    Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -290}, UiTheme::kSmallSize,
-                   UiTheme::kText, true);
+    screen.add<SteeringHint>()._HintText = Widgets::label(screen, "CountDownHint", SteeringHint::kTouchHint, {900, 40},
+                                                          {0, -290}, UiTheme::kSmallSize, UiTheme::kText, true);
 }
 
 void PlayScreens::buildPauseButton(engine::SceneObject& canvas, GameManager& manager) {
@@ -119,20 +121,33 @@ engine::SceneObject& PlayScreens::buildNoAdPopUp(engine::SceneObject& screen) {
     return popUp;
 }
 
+// PLAY AGAIN is the quick way back in: it has the focus from the start, and a tap on the dimmed
+// picture around the card takes it too. Escape (the back action) goes home.
 engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas) {
     engine::SceneObject& screen = Widgets::screen(canvas, "GameOverScreen", false);
     auto& gameOver = screen.add<GameOverScreen>();
     gameOver._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
     const engine::Ref<GameOverScreen> self = gameOver;
-    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 490});
+    const auto restart = Widgets::withClick([self] { self->Restart(); });
+    Widgets::backdropTap(screen, "GameOverBackdrop", restart);
+    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 620});
     Widgets::title(card, "GameOverTitle", "GAME OVER");
-    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 126}, {0, 62});
+    gameOver._RunTimeText = Widgets::statBox(card, "RunTime", "TIME", {290, 140}, {-150, 130});
+    gameOver._RunTimeText->fontSize = 56;
+    gameOver._BestTimeText = Widgets::statBox(card, "Best", "BEST", {290, 140}, {150, 130});
+    gameOver._BestTimeText->setColor(UiTheme::kAccent);
+    engine::Label& newBest =
+        Widgets::label(card, "NewBest", "NEW BEST", {290, 30}, {-150, 40}, UiTheme::kSmallSize, UiTheme::kPositive, true);
+    gameOver._NewBestMark = newBest.object();
+    newBest.object().setActive(false);
+    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 110}, {0, -45});
     gameOver._TotalCoins->setColor(UiTheme::kAccent);
-    Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -64},
-                    Widgets::withClick([self] { self->Restart(); }));
-    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -170}, [self] { self->Home(); },
-                    Widgets::Style::Secondary);
-    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -170},
+    engine::Button& again = Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -160}, restart);
+    screen.add<InitialFocus>()._Button = again;
+    const auto home = [self] { self->Home(); };
+    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -256}, home, Widgets::Style::Secondary);
+    screen.add<engine::BackAction>().onBack.add(home);
+    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -256},
                     Widgets::withClick([self] { self->Settings(); }), Widgets::Style::Secondary);
     return screen;
 }

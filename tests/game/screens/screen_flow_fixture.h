@@ -21,6 +21,7 @@ class ScreenFlowFixture : public GameFixture {
 public:
     explicit ScreenFlowFixture(bool withServices = false) {
         engine().addModule(ui_);
+        engine().provide<engine::UiModule>(ui_);
         if (!withServices) return;
         services_.emplace(engine(), engine::AssetFolder::locate(), data_.path(), true);
         services_->setConfigUrl("http://127.0.0.1:1/config.json");
@@ -29,6 +30,7 @@ public:
     ~ScreenFlowFixture() {
         engine().shutdown();  // while the UI and the services still exist
         if (services_) engine().withdraw<game::ServicesRuntime>();
+        engine().withdraw<engine::UiModule>();
     }
 
     game::ServicesRuntime& services() { return *services_; }
