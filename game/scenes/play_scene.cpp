@@ -10,6 +10,7 @@
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
+#include "game/effects/camera_shake.h"
 #include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
@@ -41,6 +42,7 @@ struct PlayParts {
     engine::Ref<SpecialEffectsManager> effects;
     engine::Ref<ScreenManager> screens;
     engine::Ref<engine::SceneObject> scoreObject;
+    engine::Ref<CameraShake> shake;
 };
 
 void buildManagers(engine::World& world, PlayParts& parts) {
@@ -149,6 +151,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     auto& camera = cameraObject.add<engine::Camera>();
     camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     SceneLook::prepare(camera);
+    parts.shake = cameraObject.add<CameraShake>();
 
     player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
@@ -182,7 +185,7 @@ void PlayScene::build(engine::World& world, bool withAutopilot) {
     buildManagers(world, parts);
     buildHud(world, parts);
     buildPlayer(world, parts, withAutopilot);
-    PlayScreens::build(world, *parts.gameManager, *parts.screens);
+    PlayScreens::build(world, *parts.gameManager, *parts.screens, *parts.shake);
 }
 
 }  // namespace game

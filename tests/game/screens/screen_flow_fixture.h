@@ -8,6 +8,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/scene_index.h"
+#include "game/screens/crash_reveal.h"
 #include "game/services/services_runtime.h"
 #include "support/temporary_folder.h"
 
@@ -68,11 +69,18 @@ public:
         runUntil([this] { return state() == game::GameManager::eGameState::RUNNING; }, 300);
     }
 
-    // A crash into the obstacle set ahead of the player.
+    // A crash into the obstacle set ahead of the player, and the moment it takes to be seen before
+    // the screen that follows it is up.
     void crash() {
         auto& pool = component<game::ObstacleCreationManager>("/GameManager/LevelManager");
         engine::SceneObject& set = *pool.mLoaded_2nd_TrackObstacle.get();
         touch(*world().find("Player"), *set.transform().children().front()->object().component<engine::Collider>());
+        runUntil([this] { return !revealing("Continue") && !revealing("GameOverScreen"); }, 100);
+    }
+    bool revealing(std::string_view screen) {
+        const engine::SceneObject* object = world().find(screen);
+        const auto* reveal = object ? object->component<game::CrashReveal>() : nullptr;
+        return reveal && reveal->revealing();
     }
 
 private:
