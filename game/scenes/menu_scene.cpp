@@ -23,6 +23,7 @@
 #include "game/screens/oriented_rect.h"
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
+#include "game/screens/toast.h"
 #include "game/services/ads_call.h"
 #include "game/services/services_runtime.h"
 #include "game/services/share.h"
@@ -34,6 +35,8 @@ using engine::UiTheme;
 
 namespace {
 constexpr engine::Vec2 kCornerSize{196, 60};
+constexpr engine::Vec2 kBadgeSize{176, 44};
+constexpr engine::Vec2 kToastSize{180, 46};
 }  // namespace
 
 void MenuScene::build(engine::World& world) {
@@ -108,7 +111,23 @@ void MenuScene::buildShareAndRate(engine::SceneObject& screen) {
         ScreenWidgets::captionOf(button).fontSize = UiTheme::kSmallSize + 2;
     };
     corner("ShareButton", "SHARE", {0, 0}, {28, 28}, [self] { self->OnAndroidTextSharingClick(); });
+    sharing.onShared = shareToast(screen);
     corner("RateButton", "RATE US", {1, 0}, {-28, 28}, [self] { self->RateUs(); });
+}
+
+// Just above the share button: sharing on the desktop copies the text, and says so.
+std::function<void(bool)> MenuScene::shareToast(engine::SceneObject& screen) {
+    engine::Image& note = UiBuilder::image(screen, "ShareToast", kToastSize, UiTheme::kPanelRaised, kToastSize.y * 0.5f);
+    note.catchesPointer = false;
+    UiBuilder::rectOf(note).pin({0, 0}, kToastSize, {28 + (kCornerSize.x - kToastSize.x) * 0.5f, 100});
+    engine::Label& text = ScreenWidgets::label(note.object(), "ShareToastText", "", kToastSize, {0, 0},
+                                               UiTheme::kSmallSize, UiTheme::kText, true);
+    auto& toast = note.object().add<Toast>();
+    toast._Text = text;
+    note.object().setActive(false);
+    return [toast = engine::Ref<Toast>(toast)](bool copied) {
+        if (toast) toast->Show(copied ? "Copied" : "Could not copy");
+    };
 }
 
 void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu) {
@@ -129,12 +148,15 @@ void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu)
 }
 
 // The gift badge, or once the gift mission is stored as done, the completed one in its place.
+// They only tell, so they do not look like buttons: a faint tint of their colour behind text in it.
 void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu) {
     const auto badge = [&](const char* name, const char* text, engine::Color colour, bool active) {
-        engine::Image& face = UiBuilder::image(screen, name, kCornerSize, colour, kCornerSize.y * 0.5f);
-        UiBuilder::rectOf(face).pin({0, 1}, kCornerSize, {28, -28});
-        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, kCornerSize, {0, 0}, UiTheme::kSmallSize,
-                             UiTheme::kTextOnAccent, true);
+        const engine::Color faint{colour.x, colour.y, colour.z, 0.16f};
+        engine::Image& face = UiBuilder::image(screen, name, kBadgeSize, faint, kBadgeSize.y * 0.5f);
+        face.catchesPointer = false;
+        UiBuilder::rectOf(face).pin({0, 1}, kBadgeSize, {28, -28 - (kCornerSize.y - kBadgeSize.y) * 0.5f});
+        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, kBadgeSize, {0, 0}, UiTheme::kSmallSize - 2,
+                             colour, true);
         face.object().setActive(active);
         return engine::Ref<engine::SceneObject>(face.object());
     };

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/core.h"
 
 namespace engine {
@@ -27,6 +29,7 @@ private:
     static void buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu);
     static void buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu);
     static void buildShareAndRate(engine::SceneObject& screen);
+    static std::function<void(bool)> shareToast(engine::SceneObject& screen);
     static void buildSettings(engine::SceneObject& canvas, const MainMenuParts& mainMenu);
     static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);

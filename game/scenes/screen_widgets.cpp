@@ -33,13 +33,13 @@ engine::SceneObject& ScreenWidgets::screen(engine::SceneObject& canvas, const st
     return screen;
 }
 
-// Invisible and without a pressed or focused look: the backdrop does not light up as a button.
+// Invisible and without a pressed, focused or hovered look: the backdrop does not light up as a button.
 engine::Button& ScreenWidgets::backdropTap(engine::SceneObject& screen, const std::string& name,
                                            std::function<void()> onClick) {
     engine::Image& area = UiBuilder::image(screen, name, {0, 0}, {0, 0, 0, 0});
     UiBuilder::rectOf(area).stretch();
     engine::Button& tap = area.object().add<engine::Button>();
-    tap.tints.pressed = tap.tints.focused = tap.tints.normal;
+    tap.tints.pressed = tap.tints.focused = tap.tints.hovered = tap.tints.normal;
     tap.onClick.add(std::move(onClick));
     return tap;
 }

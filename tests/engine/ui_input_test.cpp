@@ -147,6 +147,25 @@ TEST_F(UiInputTest, ADisabledButtonShowsItAndDoesNotClick) {
     EXPECT_EQ(log_.back(), "[engine] click SoundButton: the button is not interactable");
 }
 
+// A mouse moving over a button lifts it; leaving or pressing ends that. A finger, which moves only
+// while it touches, leaves no hover behind when it lifts.
+TEST_F(UiInputTest, AMouseOverAButtonGivesItTheHoverLook) {
+    const Rect button = rectOf("SoundButton");
+    move(centre(button));
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Hovered);
+    frame();
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Hovered) << "a mouse at rest keeps it";
+    move({button.x - 50, button.y - 50});
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal);
+
+    press(centre(button));
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Pressed);
+    release(centre(button));
+    frame();
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal) << "a tap leaves no hover";
+    EXPECT_NE(screen_.sound->tint().x, screen_.sound->tints.hovered.x);
+}
+
 TEST_F(UiInputTest, PointerOverUiFollowsTheControlsAndPanels) {
     EXPECT_TRUE(ui().pointerOverUi(centre(rectOf("Card"))));
     EXPECT_TRUE(ui().pointerOverUi({5, 5})) << "the dimmed backdrop covers the screen";
