@@ -181,11 +181,15 @@ TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
     EXPECT_EQ(ui().navigation().focused(), screen_.sound);
     EXPECT_EQ(screen_.sound->look(), Button::Look::Focused);
     key("Down");
+    EXPECT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity) << "the slider is on the way down";
+    key("Down");
     EXPECT_EQ(ui().navigation().focused(), screen_.back);
     key("Return");
     EXPECT_EQ(backClicks_, 1);
     key("Up");
+    key("Up");
     EXPECT_EQ(ui().navigation().focused(), screen_.sound);
+    key("Tab");
     key("Tab");
     key("Tab");
     EXPECT_EQ(ui().navigation().focused(), screen_.sound) << "Tab wraps around";
@@ -199,6 +203,25 @@ TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
     key("Tab");
     tap({5, 5});
     EXPECT_EQ(ui().navigation().focused(), nullptr);
+}
+
+// The slider is reached like a button; focused, Left and Right step its value and keep the focus.
+TEST_F(UiInputTest, AFocusedSliderTakesLeftAndRight) {
+    float heard = -1;
+    screen_.sensitivity->onValueChanged.add([&](float value) { heard = value; });
+    key("Tab");
+    key("Tab");
+    ASSERT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity);
+    EXPECT_EQ(ui().navigation().focused(), nullptr);
+    EXPECT_TRUE(screen_.sensitivity->focusedLook());
+    key("Right");
+    EXPECT_FLOAT_EQ(screen_.sensitivity->value(), 6);
+    EXPECT_FLOAT_EQ(heard, 6);
+    for (int i = 0; i < 12; ++i) key("Left");
+    EXPECT_FLOAT_EQ(screen_.sensitivity->value(), 0) << "held at the end of the range";
+    EXPECT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity);
+    key("Tab");
+    EXPECT_FALSE(screen_.sensitivity->focusedLook());
 }
 
 TEST_F(UiInputTest, TheFocusStaysOnAPopupOverTheScreen) {
