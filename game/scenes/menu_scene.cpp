@@ -189,8 +189,12 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     engine::SceneObject& splash = ScreenWidgets::screen(canvas, "Splash", true);
     splash.component<engine::Image>()->setColor({0.04f, 0.05f, 0.11f, 1});
     ScreenWidgets::label(splash, "SplashTitle", "GYRO RUN", {1000, 150}, {0, 40}, 128, UiTheme::kAccent, true);
-    ScreenWidgets::label(splash, "SplashTagline", "HOLD LEFT OR RIGHT  -  OR TILT  -  TO ROLL AROUND THE TRACK",
-                         {1100, 40}, {0, -70}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
+    engine::Label& tagline = ScreenWidgets::label(splash, "SplashTagline",
+                                                  "HOLD LEFT OR RIGHT  -  OR TILT  -  TO ROLL AROUND THE TRACK",
+                                                  {1100, 40}, {0, -70}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
+    // Upright, the line is wider than the screen: it breaks in two.
+    tagline.wrap = true;
+    OrientedRect::add(UiBuilder::rectOf(tagline), OrientedRect::pinned({0.5f, 0.5f}, {600, 80}, {0, -90}));
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 

@@ -18,7 +18,7 @@ struct Size {
 
 std::string sizeName(const Size& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
-// The menu and its settings, the run's HUD, the pause screen, the continue offer and game over, drawn at a 4:3 tablet, a 16:9 and a
+// The splash, the menu and its settings, the run's HUD, the pause screen, the continue offer and game over, drawn at a 4:3 tablet, a 16:9 and a
 // 20:9 phone held sideways and a 9:16 phone held upright. At each, nothing a player reads or
 // presses may leave the screen or lie over another control or text. The pictures are kept in
 // "screenshots/" beside the test program for a look.
@@ -50,6 +50,8 @@ protected:
 TEST_P(EveryAspectTest, MenuHudContinueAndGameOverFitWithoutOverlap) {
     DrawnScreensFixture& f = *fixture_;
     f.engine().loadSceneNow(game::SceneIndex::kBoot);
+    ASSERT_TRUE(f.runUntil([&] { return f.shown("SplashTagline"); }, 100));
+    audit("splash", {"SplashTitle", "SplashTagline"});
     ASSERT_TRUE(f.runUntil([&] { return f.shown("MainMenu") && !f.shown("Splash"); }, 400));
     audit("menu", {"Title", "Tagline", "PlayButton", "SettingsButton", "ShareButton", "RateButton", "NextButton",
                    "GiftBadgeText", "BestTime", "LastTime"});

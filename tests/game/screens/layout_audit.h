@@ -8,6 +8,7 @@
 #include "engine/render/font_atlas.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_layout.h"
@@ -21,7 +22,7 @@ namespace game_tests {
 // UI's as laid out this frame and the HUD's 3D text as its orthographic camera shows it.
 // `problems()` names each piece that leaves the screen and each pair that lie over one another;
 // a piece may lie inside its own ancestors (a caption in its button), and a control as large as the
-// screen is a backdrop that the rest lies on.
+// screen is a backdrop that the rest lies on. What an opaque full-screen image hides is left out.
 class LayoutAudit {
 public:
     struct Piece {
@@ -31,8 +32,15 @@ public:
     };
 
     LayoutAudit(engine::Engine& engine, engine::UiModule& ui) : screen_(engine.screen()) {
-        for (const engine::UiElement& element : ui.layout().elements()) addUi(element, ui.fonts());
-        addHud(engine.world(), ui.fonts());
+        // What an opaque full-screen image (the splash) covers is not seen: only what lies on it counts.
+        const auto& elements = ui.layout().elements();
+        std::size_t firstSeen = 0;
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const engine::Image* image = elements[i].object->component<engine::Image>();
+            if (image && image->enabled() && image->color().w >= 0.99f && coversScreen(elements[i].rect)) firstSeen = i;
+        }
+        for (std::size_t i = firstSeen; i < elements.size(); ++i) addUi(elements[i], ui.fonts());
+        if (firstSeen == 0) addHud(engine.world(), ui.fonts());
     }
 
     const std::vector<Piece>& pieces() const { return pieces_; }
