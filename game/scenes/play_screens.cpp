@@ -165,7 +165,7 @@ engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas, Cam
     card.add<InitialFocus>()._Button = again;
     const auto home = [self] { self->Home(); };
     Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -256}, home, Widgets::Style::Secondary);
-    screen.add<engine::BackAction>().onBack.add(home);
+    card.add<engine::BackAction>().onBack.add(home);  // on the card: held back with it at a crash
     Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -256},
                     Widgets::withClick([self] { self->Settings(); }), Widgets::Style::Secondary);
     return screen;
