@@ -54,5 +54,38 @@ TEST(CrashMomentTest, GameOverFromTheOfferShowsAtOnce) {
     EXPECT_EQ(game.ui().navigation().focused()->object().name(), "RestartButton");
 }
 
+// Game over at the second crash waits the same way: until its card is in, neither Escape nor a
+// tap on the picture leaves it; then PLAY AGAIN has the focus.
+TEST(CrashMomentTest, GameOverAtASecondCrashHoldsItsControlsBackUntilTheCardIsIn) {
+    ScreenFlowFixture game(/*withServices=*/true);
+    game.startARun();
+    game.crash();
+    game.runUntil([&] { return game.services().ads().quiet(); }, 200);
+    game.frames(2);
+    game.click("YesButton");
+    ASSERT_TRUE(game.runUntil([&] { return ScreenFlowFixture::state() == game::GameManager::eGameState::RUNNING; }));
+    game.frames(10);
+
+    auto& pool = game.component<game::ObstacleCreationManager>("/GameManager/LevelManager");
+    game.touch(*game.world().find("Player"),
+               *pool.mLoaded_2nd_TrackObstacle->transform().children().front()->object().component<engine::Collider>());
+    ASSERT_TRUE(game.shown("GameOverScreen"));
+    EXPECT_FALSE(game.shown("GameOverScreen/GameOverCard"));
+    game.input().beginFrame();
+    game.input().setKey("Escape", true);
+    game.frames(1);
+    game.input().beginFrame();
+    game.input().setKey("Escape", false);
+    game.click("GameOverBackdrop");
+    game.frames(1);
+    EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kPlay);
+    EXPECT_TRUE(game.shown("GameOverScreen")) << "still up, neither home nor restarted";
+
+    ASSERT_TRUE(game.runUntil([&] { return game.shown("GameOverScreen/GameOverCard"); }, 40));
+    game.frames(1);
+    ASSERT_NE(game.ui().navigation().focused(), nullptr);
+    EXPECT_EQ(game.ui().navigation().focused()->object().name(), "RestartButton");
+}
+
 }  // namespace
 }  // namespace game_tests
