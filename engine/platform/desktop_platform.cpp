@@ -16,24 +16,27 @@ bool DesktopPlatform::openUrl(std::string_view address) {
     const std::string text(address);
     if (headless_) {
         log_.engine("a headless run opens no browser: " + text);
-        return true;
+        return false;
     }
     if (SDL_OpenURL(text.c_str()) != 0) {
         log_.engine("could not open " + text + ": " + SDL_GetError());
         return false;
     }
-    log_.engine("opened " + text + " in the browser");
+    // The desktop's opener is started apart from us: that it started is all that is known here,
+    // not that a browser showed the page.
+    log_.engine("asked the desktop to open " + text);
     return true;
 }
 
-void DesktopPlatform::shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) {
+bool DesktopPlatform::shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) {
     const std::string shared(text);
     (void)subject;  // the clipboard holds one text; on the desktop the subject adds nothing to it
     if (SDL_SetClipboardText(shared.c_str()) != 0) {
         log_.engine(std::string(chooserTitle) + ": could not copy to the clipboard (" + SDL_GetError() + "): " + shared);
-        return;
+        return false;
     }
     log_.engine(std::string(chooserTitle) + ": copied to the clipboard: " + shared);
+    return true;
 }
 
 }  // namespace engine

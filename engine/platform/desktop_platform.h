@@ -13,7 +13,7 @@ public:
 
     bool openUrl(std::string_view address) override;
     // Copies the text to the clipboard and says so in the log.
-    void shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) override;
+    bool shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) override;
     const StoreListing& storeListing() const override { return listing_; }
 
 private:

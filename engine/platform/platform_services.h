@@ -14,8 +14,9 @@ public:
 
     // Opens the address in the browser; false when that could not be done.
     virtual bool openUrl(std::string_view address) = 0;
-    // Offers a text to the other applications (subject and text, under a chooser's title).
-    virtual void shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) = 0;
+    // Offers a text to the other applications (subject and text, under a chooser's title); false
+    // when it could not be handed on.
+    virtual bool shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) = 0;
     virtual const StoreListing& storeListing() const = 0;
 };
 

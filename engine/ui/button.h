@@ -12,12 +12,13 @@ namespace engine {
 // the image's own colour at draw time, so code that recolours the image keeps working.
 class Button : public Component {
 public:
-    enum class Look { Normal, Pressed, Disabled, Focused };
+    enum class Look { Normal, Pressed, Disabled, Focused, Hovered };
     struct Tints {
         Color normal{1, 1, 1, 1};
         Color pressed{0.78f, 0.78f, 0.82f, 1};
         Color disabled{0.6f, 0.6f, 0.6f, 0.55f};
         Color focused{1, 1, 1, 1};
+        Color hovered{1.14f, 1.14f, 1.18f, 1};  // a mouse over it lifts it a little
     };
 
     Multicast<> onClick;
@@ -33,6 +34,7 @@ public:
     Look look() const {
         if (!interactable) return Look::Disabled;
         if (pressed_) return Look::Pressed;
+        if (hovered_) return Look::Hovered;
         if (focused_) return Look::Focused;
         return Look::Normal;
     }
@@ -41,6 +43,7 @@ public:
             case Look::Pressed: return tints.pressed;
             case Look::Disabled: return tints.disabled;
             case Look::Focused: return tints.focused;
+            case Look::Hovered: return tints.hovered;
             case Look::Normal: break;
         }
         return tints.normal;
@@ -50,11 +53,13 @@ public:
     // Set by the UI module's pointer and focus handling.
     void setPressedLook(bool pressed) { pressed_ = pressed; }
     void setFocusedLook(bool focused) { focused_ = focused; }
+    void setHoveredLook(bool hovered) { hovered_ = hovered; }
     bool focusedLook() const { return focused_; }
 
 private:
     bool pressed_ = false;
     bool focused_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,28 @@ void PointerRouter::route(const Input& input, const UiLayout& layout, World& wor
     if (dragged_ && (input.pointerHeld(0) || input.pointerReleased(0))) drag(layout, position, world);
     if (pressed_) followPressedButton(input, layout, world);
     if (!input.pointerHeld(0)) dragged_.reset();
+    hover(input, layout);
+}
+
+void PointerRouter::hover(const Input& input, const UiLayout& layout) {
+    const Vec2 position = input.pointerPosition();
+    const bool moved = position != lastPosition_;
+    lastPosition_ = position;
+    if (input.pointerHeld(0) || input.pointerPressed(0) || input.pointerReleased(0)) {
+        setHovered(nullptr);
+        return;
+    }
+    Button* under = controlAt(layout, position).button;
+    if (under && !under->interactable) under = nullptr;
+    // Only a moving pointer takes the hover to a new button; one that stays keeps it while it is there.
+    if (moved || under != hovered_.get()) setHovered(moved ? under : nullptr);
+}
+
+void PointerRouter::setHovered(Button* button) {
+    if (button == hovered_.get()) return;
+    if (Button* previous = hovered_.get()) previous->setHoveredLook(false);
+    hovered_ = button;
+    if (button) button->setHoveredLook(true);
 }
 
 void PointerRouter::press(const UiLayout& layout, Vec2 position) {

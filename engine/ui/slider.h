@@ -41,6 +41,12 @@ public:
     }
     void setNormalizedValue(float t) { setValue(minValue_ + std::clamp(t, 0.0f, 1.0f) * (maxValue_ - minValue_)); }
 
+    // Set by the UI module's focus handling: a focused slider takes Left and Right.
+    void setFocusedLook(bool focused) { focused_ = focused; }
+    bool focusedLook() const { return focused_; }
+    // How far one press of Left or Right moves the value, as a fraction of the range.
+    float keyStep = 0.1f;
+
     // Moves the fill and the handle to the value; the layout calls it before placing them.
     void arrange() const {
         const float t = normalizedValue();
@@ -55,6 +61,7 @@ private:
     float minValue_ = 0;
     float maxValue_ = 1;
     float value_ = 0;
+    bool focused_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_theme.h"
 
@@ -15,6 +16,8 @@ void UiPainter::paint(const UiLayout& layout, UiDrawList& out) {
         if (const Image* image = object.component<Image>(); image && image->enabled()) paintImage(element, *image, out);
         if (const Label* label = object.component<Label>(); label && label->enabled()) paintLabel(element, *label, out);
         if (const Button* button = object.component<Button>(); button && button->enabled() && button->focusedLook())
+            paintFocusRing(element, out);
+        if (const Slider* slider = object.component<Slider>(); slider && slider->enabled() && slider->focusedLook())
             paintFocusRing(element, out);
     }
 }

@@ -19,6 +19,8 @@ constexpr int kRatingCounterWrap = 5;
 
 std::string StatsManager::formatSeconds(float seconds) { return fmt::format("{:.2f}", seconds); }
 
+std::string StatsManager::formatCoins(int coins) { return fmt::format("{}  {}", coins, coins == 1 ? "Coin" : "Coins"); }
+
 void StatsManager::start() {
     auto& settings = service<engine::Settings>();
     mGameMode = settings.getInt(StoredKeys::kGameMode);
@@ -49,7 +51,7 @@ void StatsManager::OnGameOver() {
     CoinsAtThatTime = static_cast<int>(mfTime) / kSecondsPerCoin;
     _TotalCoins = settings.getInt(StoredKeys::kTotalCoins, 0) + CoinsAtThatTime;
     continues._TotalCoin = _TotalCoins;
-    _TotalCoinsText->setText(std::to_string(CoinsAtThatTime) + "  Coins");
+    _TotalCoinsText->setText(formatCoins(CoinsAtThatTime));
     settings.setInt(StoredKeys::kTotalCoins, _TotalCoins);
 
     bookRecords();
@@ -81,7 +83,7 @@ void StatsManager::grantLongRunBonus() {
     if (mTime < kBonusRunTime || settings.getInt(StoredKeys::kStartMission) != 0 || mGameMode != 1) return;
     _TotalCoins += kBonusCoins;
     ContinueManager::instance->_TotalCoin = _TotalCoins;
-    _TotalCoinsText->setText(std::to_string(CoinsAtThatTime) + "  Coins");
+    _TotalCoinsText->setText(formatCoins(CoinsAtThatTime));
     settings.setInt(StoredKeys::kTotalCoins, _TotalCoins);
 }
 

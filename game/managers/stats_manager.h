@@ -25,10 +25,14 @@ public:
     void ScoringTextEnableDisable(bool pbTextObject);
 
     float runTime() const { return mTime; }
+    // Whether this run outlasted the mode's best as it stood when the run began.
+    bool beatBestTime() const { return mBestTime < mTime; }
     float timeSinceLastCrash() const { return mfTime; }
 
     // Seconds with two decimals, as the time texts show them.
     static std::string formatSeconds(float seconds);
+    // "1  Coin", "2  Coins": what a crash earned, as the HUD shows it.
+    static std::string formatCoins(int coins);
 
 protected:
     void start() override;

@@ -18,9 +18,12 @@
 #include "game/scenes/settings_builder.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
+#include "game/managers/stored_keys.h"
 #include "game/screens/main_menu_screen.h"
+#include "game/screens/oriented_rect.h"
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
+#include "game/screens/toast.h"
 #include "game/services/ads_call.h"
 #include "game/services/services_runtime.h"
 #include "game/services/share.h"
@@ -32,6 +35,8 @@ using engine::UiTheme;
 
 namespace {
 constexpr engine::Vec2 kCornerSize{196, 60};
+constexpr engine::Vec2 kBadgeSize{176, 44};
+constexpr engine::Vec2 kToastSize{180, 46};
 }  // namespace
 
 void MenuScene::build(engine::World& world) {
@@ -51,39 +56,43 @@ void MenuScene::build(engine::World& world) {
     TrackBuilder::addDrift(managers, {trackMaterial});
 
     engine::SceneObject& canvas = ScreenWidgets::canvas(world, "MenuCanvas", 0);
-    MainMenuScreen& menu = buildMainMenu(canvas);
-    buildSettings(canvas, menu.object());
-    buildSplash(world, canvas, menu.object());
+    const MainMenuParts menu = buildMainMenu(canvas);
+    buildSettings(canvas, menu);
+    buildSplash(world, canvas, menu.menu.object());
     buildMenuCamera(world, levelObject);
 }
 
-MainMenuScreen& MenuScene::buildMainMenu(engine::SceneObject& canvas) {
+MainMenuParts MenuScene::buildMainMenu(engine::SceneObject& canvas) {
     engine::SceneObject& screen = ScreenWidgets::screen(canvas, "MainMenu", true);
     screen.component<engine::Image>()->setColor({0.02f, 0.03f, 0.08f, 0.34f});
     auto& menu = screen.add<MainMenuScreen>();
     menu._ModeName = {"EASY", "MEDIUM", "HARD"};
-    menu._BestKeys = {"Un_Easy_Best", "Un_Medium_Best", "Un_Hard_Best"};
-    menu._LastPlayKeys = {"Un_Easy_Last", "Un_Medium_Last", "Un_Hard_Last"};
+    menu._BestKeys.assign(std::begin(StoredKeys::kBestKeys), std::end(StoredKeys::kBestKeys));
+    menu._LastPlayKeys.assign(std::begin(StoredKeys::kLastKeys), std::end(StoredKeys::kLastKeys));
 
     engine::Label& title = ScreenWidgets::label(screen, "Title", "GYRO RUN", {900, 120}, {0, 0}, 88,
                                                 UiTheme::kAccent, true);
-    UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36});
+    // Upright, the corner pieces take the top row: the title comes down to sit over the card.
+    OrientedRect::add(UiBuilder::rectOf(title).pin({0.5f, 1}, {900, 120}, {0, -36}),
+                      OrientedRect::pinned({0.5f, 0.5f}, {800, 120}, {0, 360}));
     engine::Label& tagline = ScreenWidgets::label(screen, "Tagline", "ROLL AROUND THE TRACK  -  MISS EVERY BLOCK",
                                                   {900, 40}, {0, 0}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
-    UiBuilder::rectOf(tagline).pin({0.5f, 1}, {900, 40}, {0, -156});
+    OrientedRect::add(UiBuilder::rectOf(tagline).pin({0.5f, 1}, {900, 40}, {0, -156}),
+                      OrientedRect::pinned({0.5f, 0.5f}, {800, 40}, {0, 262}));
 
     buildModeCard(screen, menu);
     engine::Button& play = ScreenWidgets::button(screen, "PlayButton", "PLAY", {380, 96}, {0, -262},
                                                  [self = engine::Ref<MainMenuScreen>(menu)] { self->PlayButtonClick(); });
     ScreenWidgets::captionOf(play).fontSize = 44;
-    // The corner pieces stay clear of the title even on a 4:3 screen.
-    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, [] {},
+    // The corner pieces stay clear of the title even on a 4:3 screen. The settings screen, built
+    // next, binds the button.
+    engine::Button& settings = ScreenWidgets::button(screen, "SettingsButton", "SETTINGS", kCornerSize, {0, 0}, nullptr,
                                                      ScreenWidgets::Style::Secondary);
     UiBuilder::rectOf(settings).pin({1, 1}, kCornerSize, {-28, -28});
     ScreenWidgets::captionOf(settings).fontSize = UiTheme::kSmallSize + 2;
     buildGiftBadges(screen, menu);
     buildShareAndRate(screen);
-    return menu;
+    return {menu, settings};
 }
 
 // Sharing the game and rating it need the services' configuration; without it there are no buttons.
@@ -102,7 +111,23 @@ void MenuScene::buildShareAndRate(engine::SceneObject& screen) {
         ScreenWidgets::captionOf(button).fontSize = UiTheme::kSmallSize + 2;
     };
     corner("ShareButton", "SHARE", {0, 0}, {28, 28}, [self] { self->OnAndroidTextSharingClick(); });
+    sharing.onShared = shareToast(screen);
     corner("RateButton", "RATE US", {1, 0}, {-28, 28}, [self] { self->RateUs(); });
+}
+
+// Just above the share button: sharing on the desktop copies the text, and says so.
+std::function<void(bool)> MenuScene::shareToast(engine::SceneObject& screen) {
+    engine::Image& note = UiBuilder::image(screen, "ShareToast", kToastSize, UiTheme::kPanelRaised, kToastSize.y * 0.5f);
+    note.catchesPointer = false;
+    UiBuilder::rectOf(note).pin({0, 0}, kToastSize, {28 + (kCornerSize.x - kToastSize.x) * 0.5f, 100});
+    engine::Label& text = ScreenWidgets::label(note.object(), "ShareToastText", "", kToastSize, {0, 0},
+                                               UiTheme::kSmallSize, UiTheme::kText, true);
+    auto& toast = note.object().add<Toast>();
+    toast._Text = text;
+    note.object().setActive(false);
+    return [toast = engine::Ref<Toast>(toast)](bool copied) {
+        if (toast) toast->Show(copied ? "Copied" : "Could not copy");
+    };
 }
 
 void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu) {
@@ -123,12 +148,15 @@ void MenuScene::buildModeCard(engine::SceneObject& screen, MainMenuScreen& menu)
 }
 
 // The gift badge, or once the gift mission is stored as done, the completed one in its place.
+// They only tell, so they do not look like buttons: a faint tint of their colour behind text in it.
 void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& menu) {
     const auto badge = [&](const char* name, const char* text, engine::Color colour, bool active) {
-        engine::Image& face = UiBuilder::image(screen, name, kCornerSize, colour, kCornerSize.y * 0.5f);
-        UiBuilder::rectOf(face).pin({0, 1}, kCornerSize, {28, -28});
-        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, kCornerSize, {0, 0}, UiTheme::kSmallSize,
-                             UiTheme::kTextOnAccent, true);
+        const engine::Color faint{colour.x, colour.y, colour.z, 0.16f};
+        engine::Image& face = UiBuilder::image(screen, name, kBadgeSize, faint, kBadgeSize.y * 0.5f);
+        face.catchesPointer = false;
+        UiBuilder::rectOf(face).pin({0, 1}, kBadgeSize, {28, -28 - (kCornerSize.y - kBadgeSize.y) * 0.5f});
+        ScreenWidgets::label(face.object(), std::string(name) + "Text", text, kBadgeSize, {0, 0}, UiTheme::kSmallSize - 2,
+                             colour, true);
         face.object().setActive(active);
         return engine::Ref<engine::SceneObject>(face.object());
     };
@@ -136,8 +164,8 @@ void MenuScene::buildGiftBadges(engine::SceneObject& screen, MainMenuScreen& men
     menu._GiftComplited = badge("GiftCompletedBadge", "GIFT CLAIMED", UiTheme::kPositive, false);
 }
 
-void MenuScene::buildSettings(engine::SceneObject& canvas, engine::SceneObject& mainMenu) {
-    const engine::Ref<engine::SceneObject> menu = mainMenu;
+void MenuScene::buildSettings(engine::SceneObject& canvas, const MainMenuParts& mainMenu) {
+    const engine::Ref<engine::SceneObject> menu = mainMenu.menu.object();
     SettingsScreen& settings =
         SettingsBuilder::build(canvas, {{"BackButton", "BACK", [menu](SettingsScreen& screen) {
                                              screen.BackButton();
@@ -145,7 +173,7 @@ void MenuScene::buildSettings(engine::SceneObject& canvas, engine::SceneObject& 
                                              menu->setActive(true);
                                          }}});
     const engine::Ref<engine::SceneObject> settingsObject = settings.object();
-    mainMenu.transform().findChild("SettingsButton")->object().component<engine::Button>()->onClick.add(
+    mainMenu.settingsButton.onClick.add(
         ScreenWidgets::withClick([menu, settingsObject] {
             menu->setActive(false);
             settingsObject->setActive(true);
@@ -161,8 +189,12 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     engine::SceneObject& splash = ScreenWidgets::screen(canvas, "Splash", true);
     splash.component<engine::Image>()->setColor({0.04f, 0.05f, 0.11f, 1});
     ScreenWidgets::label(splash, "SplashTitle", "GYRO RUN", {1000, 150}, {0, 40}, 128, UiTheme::kAccent, true);
-    ScreenWidgets::label(splash, "SplashTagline", "HOLD LEFT OR RIGHT  -  OR TILT  -  TO ROLL AROUND THE TRACK",
-                         {1100, 40}, {0, -70}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
+    engine::Label& tagline = ScreenWidgets::label(splash, "SplashTagline",
+                                                  "HOLD LEFT OR RIGHT  -  OR TILT  -  TO ROLL AROUND THE TRACK",
+                                                  {1100, 40}, {0, -70}, UiTheme::kSmallSize, UiTheme::kTextMuted, true);
+    // Upright, the line is wider than the screen: it breaks in two.
+    tagline.wrap = true;
+    OrientedRect::add(UiBuilder::rectOf(tagline), OrientedRect::pinned({0.5f, 0.5f}, {600, 80}, {0, -90}));
     splash.add<Loading>()._ScreenManager1 = switcher;
 }
 

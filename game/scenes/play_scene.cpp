@@ -10,6 +10,7 @@
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
+#include "game/effects/camera_shake.h"
 #include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/scene_look.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
+#include "game/screens/hud_layout.h"
 #include "game/screens/screen_manager.h"
 
 namespace game {
@@ -40,6 +42,7 @@ struct PlayParts {
     engine::Ref<SpecialEffectsManager> effects;
     engine::Ref<ScreenManager> screens;
     engine::Ref<engine::SceneObject> scoreObject;
+    engine::Ref<CameraShake> shake;
 };
 
 void buildManagers(engine::World& world, PlayParts& parts) {
@@ -79,35 +82,40 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     continues._StatsManager = parts.stats;
 }
 
-engine::TextMesh& hudText(engine::World& world, engine::SceneObject& camera, const char* name, engine::Vec3 at,
+engine::TextMesh& hudText(engine::World& world, HudLayout& hud, const char* name, engine::Vec2 fromTopLeft,
                           float size, engine::Color colour) {
-    engine::SceneObject& object = world.create(name, &camera);
+    engine::SceneObject& object = world.create(name, &hud.object());
     object.setLayer(TrackLayout::kHudLayer);
-    object.transform().setLocalPosition(at);
+    object.transform().setLocalPosition({0, 0, 10});
+    hud._Pieces.push_back({object, fromTopLeft});
     auto& text = object.add<engine::TextMesh>();
     text.characterSize = size;
     text.color = colour;
     return text;
 }
 
-// The HUD is 3D text seen only by its own camera, which draws over the run camera's picture.
+// The HUD is 3D text seen only by its own camera, which draws over the run camera's picture. It
+// is a column in the top-left corner: each value under a small caption that names it.
 void buildHud(engine::World& world, PlayParts& parts) {
     engine::SceneObject& cameraObject = world.create("Camera Scoring");
     cameraObject.transform().setPosition({0, 0, -3000});
     auto& camera = cameraObject.add<engine::Camera>();
     camera.projection = engine::Camera::Projection::Orthographic;
-    camera.orthographicSize = 5;
     camera.depth = 1;
     camera.clear = engine::Camera::Clear::DepthOnly;
     camera.cullingMask = 1u << TrackLayout::kHudLayer;
+    auto& hud = cameraObject.add<HudLayout>();
 
     const engine::Color white{1, 1, 1, 1};
+    const engine::Color muted{0.72f, 0.76f, 0.88f, 1};
     const engine::Color gold{1.0f, 0.8f, 0.2f, 1};
     StatsManager& stats = *parts.stats;
-    stats._timerText = hudText(world, cameraObject, "TimerText", {-7.7f, 4.15f, 10}, 0.7f, white);
-    stats._bestTimeText = hudText(world, cameraObject, "BestTimeText", {-7.7f, 3.4f, 10}, 0.45f, gold);
-    stats._TotalCoinLabel = hudText(world, cameraObject, "CoinsLabel", {-7.7f, 2.75f, 10}, 0.4f, white);
-    stats._TotalCoinsText = hudText(world, cameraObject, "CoinsText", {-7.7f, 2.2f, 10}, 0.55f, gold);
+    hudText(world, hud, "TimerCaption", {1.19f, 0.5f}, 0.3f, muted).setText("TIME");
+    stats._timerText = hudText(world, hud, "TimerText", {1.19f, 0.85f}, 0.7f, white);
+    hudText(world, hud, "BestTimeCaption", {1.19f, 1.65f}, 0.3f, muted).setText("BEST");
+    stats._bestTimeText = hudText(world, hud, "BestTimeText", {1.19f, 1.95f}, 0.45f, gold);
+    stats._TotalCoinLabel = hudText(world, hud, "CoinsLabel", {1.19f, 2.55f}, 0.4f, white);
+    stats._TotalCoinsText = hudText(world, hud, "CoinsText", {1.19f, 3.0f}, 0.55f, gold);
     stats._TotalCoinLabel->setText("EARNED");
     stats._TotalCoinsText->setEnabled(false);
     stats._TotalCoinLabel->setEnabled(false);
@@ -115,8 +123,9 @@ void buildHud(engine::World& world, PlayParts& parts) {
     // The score badge beside the timer: knocked into the air at a crash, put back on a continue.
     engine::SceneObject& score = world.create("ScoreObject", &cameraObject);
     score.setLayer(TrackLayout::kHudLayer);
-    score.transform().setLocalPosition({-8.25f, 4.0f, 10});
+    score.transform().setLocalPosition({0, 0, 10});
     score.transform().setLocalEulerAngles({20, 35, 0});
+    hud._Pieces.push_back({score, {0.64f, 1.0f}});
     score.add<engine::MeshRenderer>(engine::MeshFactory::box({0.5f, 0.5f, 0.5f}, gold),
                                     std::make_shared<engine::Material>("lit"));
     score.add<engine::RigidBody>().setKinematic(true);
@@ -142,6 +151,7 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     auto& camera = cameraObject.add<engine::Camera>();
     camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     SceneLook::prepare(camera);
+    parts.shake = cameraObject.add<CameraShake>();
 
     player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
@@ -175,7 +185,7 @@ void PlayScene::build(engine::World& world, bool withAutopilot) {
     buildManagers(world, parts);
     buildHud(world, parts);
     buildPlayer(world, parts, withAutopilot);
-    PlayScreens::build(world, *parts.gameManager, *parts.screens);
+    PlayScreens::build(world, *parts.gameManager, *parts.screens, *parts.shake);
 }
 
 }  // namespace game

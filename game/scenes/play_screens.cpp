@@ -6,16 +6,20 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_builder.h"
 #include "game/managers/game_manager.h"
+#include "game/effects/camera_shake.h"
 #include "game/scenes/game_audio.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/settings_builder.h"
 #include "game/screens/continue_again.h"
 #include "game/screens/count_down_screen.h"
+#include "game/screens/crash_reveal.h"
 #include "game/screens/game_over_screen.h"
+#include "game/screens/initial_focus.h"
 #include "game/screens/pause_button_screen.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/screen_manager.h"
 #include "game/screens/settings_screen.h"
+#include "game/screens/steering_hint.h"
 
 namespace game {
 
@@ -23,13 +27,13 @@ using engine::UiBuilder;
 using engine::UiTheme;
 using Widgets = ScreenWidgets;
 
-void PlayScreens::build(engine::World& world, GameManager& manager, ScreenManager& screens) {
+void PlayScreens::build(engine::World& world, GameManager& manager, ScreenManager& screens, CameraShake& shake) {
     engine::SceneObject& canvas = Widgets::canvas(world, "PlayCanvas", 0);
     buildCountDown(canvas);
     buildPauseButton(canvas, manager);
     engine::SceneObject& pause = buildPause(canvas);
-    engine::SceneObject& offer = buildContinue(canvas);
-    engine::SceneObject& over = buildGameOver(canvas);
+    engine::SceneObject& offer = buildContinue(canvas, shake);
+    engine::SceneObject& over = buildGameOver(canvas, shake, offer);
 
     // The settings opened from the game-over screen lead back to it, or home.
     SettingsScreen& settings = SettingsBuilder::build(
@@ -52,8 +56,8 @@ void PlayScreens::buildCountDown(engine::SceneObject& canvas) {
     countDown._CountDownClip = GameAudio::clip(canvas.world(), "countdown");
     countDown._OnFinishLoadScreen = "PauseButtonScreen";
     countDown._StepText = Widgets::label(screen, "CountDownText", "", {600, 260}, {0, 60}, 190, UiTheme::kAccent, true);
-    Widgets::label(screen, "CountDownHint", "HOLD LEFT OR RIGHT TO ROLL", {900, 40}, {0, -290}, UiTheme::kSmallSize,
-                   UiTheme::kText, true);
+    screen.add<SteeringHint>()._HintText = Widgets::label(screen, "CountDownHint", SteeringHint::kTouchHint, {900, 40},
+                                                          {0, -290}, UiTheme::kSmallSize, UiTheme::kText, true);
 }
 
 void PlayScreens::buildPauseButton(engine::SceneObject& canvas, GameManager& manager) {
@@ -84,11 +88,24 @@ engine::SceneObject& PlayScreens::buildPause(engine::SceneObject& canvas) {
     return screen;
 }
 
-engine::SceneObject& PlayScreens::buildContinue(engine::SceneObject& canvas) {
+// The flash lies under the card; the reveal holds the card back until the crash has been seen.
+CrashReveal& PlayScreens::addCrashReveal(engine::SceneObject& screen, CameraShake& shake) {
+    engine::Image& flash = UiBuilder::image(screen, screen.name() + "Flash", {0, 0}, {1, 1, 1, 0});
+    flash.catchesPointer = false;
+    UiBuilder::rectOf(flash).stretch();
+    auto& reveal = screen.add<CrashReveal>();
+    reveal._Flash = flash;
+    reveal._Shake = shake;
+    return reveal;
+}
+
+engine::SceneObject& PlayScreens::buildContinue(engine::SceneObject& canvas, CameraShake& shake) {
     engine::SceneObject& screen = Widgets::screen(canvas, "Continue", false);
     auto& offer = screen.add<ContinueAgain>();
     const engine::Ref<ContinueAgain> self = offer;
+    CrashReveal& reveal = addCrashReveal(screen, shake);
     engine::SceneObject& card = Widgets::card(screen, "ContinueCard", {660, 540});
+    reveal._HeldBack = {card};
     Widgets::title(card, "ContinueTitle", "CONTINUE?");
     Widgets::label(card, "ContinueHint", "Watch a short video and fly on from here", {600, 40}, {0, 148},
                    UiTheme::kSmallSize, UiTheme::kTextMuted);
@@ -119,20 +136,37 @@ engine::SceneObject& PlayScreens::buildNoAdPopUp(engine::SceneObject& screen) {
     return popUp;
 }
 
-engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas) {
+// PLAY AGAIN is the quick way back in: it has the focus from the start, and a tap on the dimmed
+// picture around the card takes it too. Escape (the back action) goes home.
+engine::SceneObject& PlayScreens::buildGameOver(engine::SceneObject& canvas, CameraShake& shake,
+                                                engine::SceneObject& offer) {
     engine::SceneObject& screen = Widgets::screen(canvas, "GameOverScreen", false);
     auto& gameOver = screen.add<GameOverScreen>();
     gameOver._buttonPressClip = GameAudio::clip(canvas.world(), "button_press");
     const engine::Ref<GameOverScreen> self = gameOver;
-    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 490});
+    const auto restart = Widgets::withClick([self] { self->Restart(); });
+    CrashReveal& reveal = addCrashReveal(screen, shake);
+    reveal._ImmediateFrom = offer;
+    engine::Button& backdrop = Widgets::backdropTap(screen, "GameOverBackdrop", restart);
+    engine::SceneObject& card = Widgets::card(screen, "GameOverCard", {620, 620});
+    reveal._HeldBack = {backdrop.object(), card};
     Widgets::title(card, "GameOverTitle", "GAME OVER");
-    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 126}, {0, 62});
+    gameOver._RunTimeText = Widgets::statBox(card, "RunTime", "TIME", {290, 140}, {-150, 130});
+    gameOver._RunTimeText->fontSize = 56;
+    gameOver._BestTimeText = Widgets::statBox(card, "Best", "BEST", {290, 140}, {150, 130});
+    gameOver._BestTimeText->setColor(UiTheme::kAccent);
+    engine::Label& newBest =
+        Widgets::label(card, "NewBest", "NEW BEST", {290, 30}, {-150, 40}, UiTheme::kSmallSize, UiTheme::kPositive, true);
+    gameOver._NewBestMark = newBest.object();
+    newBest.object().setActive(false);
+    gameOver._TotalCoins = Widgets::statBox(card, "Coins", "YOUR COINS", {320, 110}, {0, -45});
     gameOver._TotalCoins->setColor(UiTheme::kAccent);
-    Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -64},
-                    Widgets::withClick([self] { self->Restart(); }));
-    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -170}, [self] { self->Home(); },
-                    Widgets::Style::Secondary);
-    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -170},
+    engine::Button& again = Widgets::button(card, "RestartButton", "PLAY AGAIN", {420, 88}, {0, -160}, restart);
+    card.add<InitialFocus>()._Button = again;
+    const auto home = [self] { self->Home(); };
+    Widgets::button(card, "HomeButton", "HOME", {200, 72}, {-110, -256}, home, Widgets::Style::Secondary);
+    card.add<engine::BackAction>().onBack.add(home);  // on the card: held back with it at a crash
+    Widgets::button(card, "SettingsButton", "SETTINGS", {200, 72}, {110, -256},
                     Widgets::withClick([self] { self->Settings(); }), Widgets::Style::Secondary);
     return screen;
 }

@@ -3,6 +3,8 @@
 
 namespace game {
 
+class CameraShake;
+class CrashReveal;
 class GameManager;
 class ScreenManager;
 
@@ -10,15 +12,18 @@ class ScreenManager;
 // the pause screen, the continue offer, the game-over screen and the settings opened from it.
 class PlayScreens {
 public:
-    static void build(engine::World& world, GameManager& manager, ScreenManager& screens);
+    // `shake` is the run camera's, for the crash moment before the continue offer or game over.
+    static void build(engine::World& world, GameManager& manager, ScreenManager& screens, CameraShake& shake);
 
 private:
     static void buildCountDown(engine::SceneObject& canvas);
     static void buildPauseButton(engine::SceneObject& canvas, GameManager& manager);
     static engine::SceneObject& buildPause(engine::SceneObject& canvas);
-    static engine::SceneObject& buildContinue(engine::SceneObject& canvas);
+    static engine::SceneObject& buildContinue(engine::SceneObject& canvas, CameraShake& shake);
     static engine::SceneObject& buildNoAdPopUp(engine::SceneObject& screen);
-    static engine::SceneObject& buildGameOver(engine::SceneObject& canvas);
+    static engine::SceneObject& buildGameOver(engine::SceneObject& canvas, CameraShake& shake,
+                                              engine::SceneObject& offer);
+    static CrashReveal& addCrashReveal(engine::SceneObject& screen, CameraShake& shake);
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/scenes/screen_widgets.h"
 
+#include <stdexcept>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_builder.h"
 #include "game/managers/game_handler.h"
+#include "game/screens/oriented_canvas.h"
 #include "game/screens/screen_entrance.h"
 
 namespace game {
@@ -13,14 +16,14 @@ using engine::UiBuilder;
 using engine::UiTheme;
 
 namespace {
-constexpr engine::Vec2 kReference{1280, 720};
-constexpr float kFollowHeight = 1;
 constexpr float kRowHeight = 84;
 constexpr engine::Vec2 kValueButton{230, 66};
 }  // namespace
 
 engine::SceneObject& ScreenWidgets::canvas(engine::World& world, const std::string& name, int sortOrder) {
-    return UiBuilder::canvas(world, name, sortOrder, kReference, kFollowHeight);
+    engine::SceneObject& canvas = UiBuilder::canvas(world, name, sortOrder, OrientedCanvas::kLandscapeReference, 1);
+    canvas.add<OrientedCanvas>();
+    return canvas;
 }
 
 engine::SceneObject& ScreenWidgets::screen(engine::SceneObject& canvas, const std::string& name, bool active,
@@ -28,6 +31,17 @@ engine::SceneObject& ScreenWidgets::screen(engine::SceneObject& canvas, const st
     engine::SceneObject& screen = UiBuilder::screen(canvas, name, dimmed);
     screen.setActive(active);
     return screen;
+}
+
+// Invisible and without a pressed, focused or hovered look: the backdrop does not light up as a button.
+engine::Button& ScreenWidgets::backdropTap(engine::SceneObject& screen, const std::string& name,
+                                           std::function<void()> onClick) {
+    engine::Image& area = UiBuilder::image(screen, name, {0, 0}, {0, 0, 0, 0});
+    UiBuilder::rectOf(area).stretch();
+    engine::Button& tap = area.object().add<engine::Button>();
+    tap.tints.pressed = tap.tints.focused = tap.tints.hovered = tap.tints.normal;
+    tap.onClick.add(std::move(onClick));
+    return tap;
 }
 
 engine::SceneObject& ScreenWidgets::card(engine::SceneObject& screen, const std::string& name, engine::Vec2 size,
@@ -58,7 +72,7 @@ engine::Button& ScreenWidgets::button(engine::SceneObject& parent, const std::st
         button.sibling<engine::Image>()->cornerRadius = size.y * 0.5f;
         captionOf(button).fontSize = UiTheme::kBodySize;
     }
-    button.onClick.add(std::move(onClick));
+    if (onClick) button.onClick.add(std::move(onClick));
     return button;
 }
 
@@ -100,8 +114,12 @@ engine::Button& ScreenWidgets::settingRow(engine::SceneObject& card, const std::
     return value;
 }
 
+// Found by its kind, not its name: a button built here carries one label, its caption, and a
+// renamed caption must not turn a scene build into a null dereference.
 engine::Label& ScreenWidgets::captionOf(engine::Button& button) {
-    return *button.object().transform().findChild("Label")->object().component<engine::Label>();
+    engine::Label* caption = button.object().componentInChildren<engine::Label>(true);
+    if (!caption) throw std::logic_error("the button " + button.object().name() + " has no caption");
+    return *caption;
 }
 
 std::function<void()> ScreenWidgets::withClick(std::function<void()> onClick) {

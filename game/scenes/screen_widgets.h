@@ -13,8 +13,7 @@ class Label;
 namespace game {
 
 // The builders of the game's screens, so that every screen speaks one visual language: a canvas
-// laid out on a 1280 x 720 reference that follows the screen's height (a wider phone gains room at
-// the sides, a 4:3 tablet loses some), screens that dim the picture behind them, cards that come
+// that follows the phone's orientation (see OrientedCanvas), screens that dim the picture behind them, cards that come
 // in with the shared entrance, and buttons and labels in the theme's colours and type sizes.
 // Positions are reference pixels from the parent's centre.
 class ScreenWidgets {
@@ -25,11 +24,16 @@ public:
     // A full-screen screen object under the canvas, over a dimmed backdrop unless `dimmed` is false.
     static engine::SceneObject& screen(engine::SceneObject& canvas, const std::string& name, bool active,
                                        bool dimmed = true);
+    // A press anywhere on a screen's dimmed backdrop that no card or control takes: build it
+    // before the cards, so that they lie over it.
+    static engine::Button& backdropTap(engine::SceneObject& screen, const std::string& name,
+                                       std::function<void()> onClick);
     // The card a screen's content sits on; it enters each time the screen is shown.
     static engine::SceneObject& card(engine::SceneObject& screen, const std::string& name, engine::Vec2 size,
                                      engine::Vec2 at = {0, 0});
     // A bold heading across the top of a card.
     static engine::Label& title(engine::SceneObject& card, const std::string& name, const std::string& text);
+    // A button; an empty `onClick` leaves the binding to whoever builds what it leads to.
     static engine::Button& button(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                                   engine::Vec2 size, engine::Vec2 at, std::function<void()> onClick,
                                   Style style = Style::Primary);

@@ -70,7 +70,8 @@ void SettingsBuilder::addSensitivity(engine::SceneObject& card, SettingsScreen& 
     well.setColor(UiTheme::kPanelRaised);
     well.cornerRadius = UiTheme::kButtonRadius;
     well.catchesPointer = false;
-    UiBuilder::rectOf(row.transform().findChild("SensitivitySliderCaption")->object()).stretch({28, 0, 0, 0});
+    // The row's one label is its caption.
+    UiBuilder::rectOf(*row.componentInChildren<engine::Label>(true)).stretch({28, 0, 0, 0});
     UiBuilder::rectOf(slider).anchorMax = {0.94f, 0.5f};
     settings.senSlider = slider;
     slider.onValueChanged.add([self = engine::Ref<SettingsScreen>(settings)](float value) { self->SliderChange(value); });

@@ -27,15 +27,15 @@ void TrackBuilder::addDrift(engine::SceneObject& owner, std::vector<engine::Mate
 }
 
 void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
-    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material);
-    engine::SceneObject& second = segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material);
-    levelManager._firstTrack = first;
-    levelManager._secondTrack = second;
-    levelManager._firstTrackCreationPoint = first.transform().findChild("CreationPoint")->object();
-    levelManager._secondTrackCreationPoint = second.transform().findChild("CreationPoint")->object();
+    const Segment first = segment(world, "Track 1", kFirstEntryTag, 0, material);
+    const Segment second = segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material);
+    levelManager._firstTrack = first.root;
+    levelManager._secondTrack = second.root;
+    levelManager._firstTrackCreationPoint = first.creationPoint;
+    levelManager._secondTrackCreationPoint = second.creationPoint;
 }
 
-engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
+TrackBuilder::Segment TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
                                            const engine::MaterialRef& material) {
     engine::SceneObject& segment = world.create(name);
     segment.transform().setPosition({0, 0, start});
@@ -60,7 +60,7 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
 
     engine::SceneObject& creationPoint = world.create("CreationPoint", &segment);
     creationPoint.transform().setLocalPosition({0, 0, TrackLayout::kSegmentLength});
-    return segment;
+    return {segment, creationPoint};
 }
 
 }  // namespace game

@@ -28,7 +28,12 @@ public:
     static void build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material);
 
 private:
-    static engine::SceneObject& segment(engine::World& world, const char* name, const char* entryTag, float start,
+    // A segment as built: its root and the creation point at its far end.
+    struct Segment {
+        engine::SceneObject& root;
+        engine::SceneObject& creationPoint;
+    };
+    static Segment segment(engine::World& world, const char* name, const char* entryTag, float start,
                                         const engine::MaterialRef& material);
 };
 

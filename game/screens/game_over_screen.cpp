@@ -1,6 +1,7 @@
 #include "game/screens/game_over_screen.h"
 
-#include "engine/audio/audio_system.h"
+#include <algorithm>
+
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
@@ -8,15 +9,32 @@
 #include "game/managers/stats_manager.h"
 #include "game/managers/stored_keys.h"
 #include "game/scene_index.h"
+#include "game/screens/button_sound.h"
 #include "game/services/integration.h"
 
 namespace game {
+
+void GameOverScreen::onEnable() { showResult(); }
+
+// Filled as the screen is shown, so the card's first drawn frame already reads right. The best is
+// the stored one, which the crash has just raised when the run beat it.
+void GameOverScreen::showResult() {
+    const StatsManager* stats = world().findComponent<StatsManager>("/GameManager/StatsManager");
+    if (!stats) return;
+    const auto& settings = service<engine::Settings>();
+    const int mode = settings.getInt(StoredKeys::kGameMode);
+    const float best = StoredKeys::isMode(mode) ? settings.getFloat(StoredKeys::kBestKeys[mode - 1]) : 0;
+    if (_RunTimeText) _RunTimeText->setText(StatsManager::formatSeconds(stats->runTime()));
+    if (_BestTimeText) _BestTimeText->setText(StatsManager::formatSeconds(std::max(best, stats->runTime())));
+    if (_NewBestMark) _NewBestMark->setActive(stats->beatBestTime());
+    if (_TotalCoins) _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));
+}
 
 // Runs once per scene load, at the first showing; coming back from another screen does not count
 // a second session.
 void GameOverScreen::start() {
     _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
-    service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 1.0f);
+    ButtonSound::playAt(*this, _buttonPressClip, 1.0f);
     _CollisionManager = world().findComponent<CollisionManager>("Player");
     _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
 
@@ -46,7 +64,7 @@ void GameOverScreen::Settings() {
 
 void GameOverScreen::Home() {
     engine().loadScene(SceneIndex::kMenu);
-    service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 0.5f);
+    ButtonSound::playAt(*this, _buttonPressClip, 0.5f);
 }
 
 }  // namespace game

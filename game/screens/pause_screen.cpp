@@ -1,8 +1,8 @@
 #include "game/screens/pause_screen.h"
 
-#include "engine/audio/audio_system.h"
 #include "game/managers/game_manager.h"
 #include "game/scene_index.h"
+#include "game/screens/button_sound.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void PauseScreen::Resume() {
 }
 
 void PauseScreen::Restart() {
-    service<engine::AudioSystem>().playOneShotAt(_buttonPressClip, engine::Vec3(0), 0.5f);
+    ButtonSound::playAt(*this, _buttonPressClip, 0.5f);
     engine().loadScene(SceneIndex::kPlay);
 }
 

@@ -11,7 +11,8 @@ void share::OnAndroidTextSharingClick() { startRoutine(shareAtEndOfFrame()); }
 engine::Routine share::shareAtEndOfFrame() {
     co_await engine::endOfFrame();
     if (!apiData) throw engine::MissingReference("share has no configuration asset");
-    service<engine::PlatformServices>().shareText(apiData->shareURL, apiData->shareURL, "Share Via");
+    const bool shared = service<engine::PlatformServices>().shareText(apiData->shareURL, apiData->shareURL, "Share Via");
+    if (onShared) onShared(shared);
 }
 
 void share::RateUs() {

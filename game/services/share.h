@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/core.h"
@@ -14,6 +15,8 @@ public:
     std::string subject;  // not used: the configured text serves as both
     std::string body;     // not used
     APIData* apiData = nullptr;
+    // Told whether the text was handed on, once it has been shared.
+    std::function<void(bool)> onShared;
 
     void OnAndroidTextSharingClick();
     void OniOSTextSharingClick() {}

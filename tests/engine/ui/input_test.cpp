@@ -147,6 +147,25 @@ TEST_F(UiInputTest, ADisabledButtonShowsItAndDoesNotClick) {
     EXPECT_EQ(log_.back(), "[engine] click SoundButton: the button is not interactable");
 }
 
+// A mouse moving over a button lifts it; leaving or pressing ends that. A finger, which moves only
+// while it touches, leaves no hover behind when it lifts.
+TEST_F(UiInputTest, AMouseOverAButtonGivesItTheHoverLook) {
+    const Rect button = rectOf("SoundButton");
+    move(centre(button));
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Hovered);
+    frame();
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Hovered) << "a mouse at rest keeps it";
+    move({button.x - 50, button.y - 50});
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal);
+
+    press(centre(button));
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Pressed);
+    release(centre(button));
+    frame();
+    EXPECT_EQ(screen_.sound->look(), Button::Look::Normal) << "a tap leaves no hover";
+    EXPECT_NE(screen_.sound->tint().x, screen_.sound->tints.hovered.x);
+}
+
 TEST_F(UiInputTest, PointerOverUiFollowsTheControlsAndPanels) {
     EXPECT_TRUE(ui().pointerOverUi(centre(rectOf("Card"))));
     EXPECT_TRUE(ui().pointerOverUi({5, 5})) << "the dimmed backdrop covers the screen";
@@ -162,11 +181,15 @@ TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
     EXPECT_EQ(ui().navigation().focused(), screen_.sound);
     EXPECT_EQ(screen_.sound->look(), Button::Look::Focused);
     key("Down");
+    EXPECT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity) << "the slider is on the way down";
+    key("Down");
     EXPECT_EQ(ui().navigation().focused(), screen_.back);
     key("Return");
     EXPECT_EQ(backClicks_, 1);
     key("Up");
+    key("Up");
     EXPECT_EQ(ui().navigation().focused(), screen_.sound);
+    key("Tab");
     key("Tab");
     key("Tab");
     EXPECT_EQ(ui().navigation().focused(), screen_.sound) << "Tab wraps around";
@@ -180,6 +203,25 @@ TEST_F(UiInputTest, KeysMoveTheFocusAndClick) {
     key("Tab");
     tap({5, 5});
     EXPECT_EQ(ui().navigation().focused(), nullptr);
+}
+
+// The slider is reached like a button; focused, Left and Right step its value and keep the focus.
+TEST_F(UiInputTest, AFocusedSliderTakesLeftAndRight) {
+    float heard = -1;
+    screen_.sensitivity->onValueChanged.add([&](float value) { heard = value; });
+    key("Tab");
+    key("Tab");
+    ASSERT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity);
+    EXPECT_EQ(ui().navigation().focused(), nullptr);
+    EXPECT_TRUE(screen_.sensitivity->focusedLook());
+    key("Right");
+    EXPECT_FLOAT_EQ(screen_.sensitivity->value(), 6);
+    EXPECT_FLOAT_EQ(heard, 6);
+    for (int i = 0; i < 12; ++i) key("Left");
+    EXPECT_FLOAT_EQ(screen_.sensitivity->value(), 0) << "held at the end of the range";
+    EXPECT_EQ(ui().navigation().focusedSlider(), screen_.sensitivity);
+    key("Tab");
+    EXPECT_FALSE(screen_.sensitivity->focusedLook());
 }
 
 TEST_F(UiInputTest, TheFocusStaysOnAPopupOverTheScreen) {

@@ -164,7 +164,9 @@ TEST_P(UiRenderTest, ButtonsShowFocusPressAndDisabledLooks) {
     const Rect back = rectOf("BackButton");
     const Rect sound = rectOf("SoundButton");
 
-    ui_->module().navigation().queue(UiNavigation::Command::Down);  // focuses the first button below
+    // The first goes to the slider, the first control that can take the focus; the next to the button below.
+    ui_->module().navigation().queue(UiNavigation::Command::Down);
+    ui_->module().navigation().queue(UiNavigation::Command::Down);
     screen.sound->interactable = false;
     engine_->runFrame();
     ASSERT_EQ(ui_->module().navigation().focused(), screen.back);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
+#include "engine/ui/image.h"
+#include "framework/gui/post_entry_color_change.h"
 #include "framework/gui/post_entry_count_up.h"
 #include "framework/gui/post_entry_move.h"
 #include "framework/gui/post_entry_scale.h"
@@ -90,6 +92,35 @@ TEST(PostEntryScale, ACurveFromZeroGrowsTheElementFromNothing) {
     fixture.frames(49);
     EXPECT_NEAR(object.transform().localScale().x, 2.0f, 1e-4f);
     EXPECT_FLOAT_EQ(object.transform().localScale().z, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour runs from the element's own to the end colour along the curve (not clamped), on an
+// image when there is one, else on the label.
+TEST(PostEntryColorChange, FadesTheImageOrElseTheLabelAlongTheCurve) {
+    for (const bool withImage : {true, false}) {
+        SCOPED_TRACE(withImage);
+        testing_support::EngineFixture fixture;
+        auto& object = fixture.world().create("Banner");
+        auto& label = object.add<engine::Label>();
+        label.setColor({0, 0, 0, 1});
+        engine::Image* image = withImage ? &object.add<engine::Image>() : nullptr;
+        if (image) image->setColor({0, 0, 0, 1});
+        auto& fade = object.add<framework::PostEntryColorChange>();
+        fade._Curve = engine::HermiteCurve::linear(0, 0, 1, 1);
+        fade._Duration = 1;
+        fade._EndColor = {1, 0.5f, 0, 0};
+        fade.BeginAnimation();
+        fixture.frames(25);  // half-way: 25 steps of 0.02 at a rate of 1 a second
+        const engine::Color seen = image ? image->color() : label.color();
+        EXPECT_NEAR(seen.x, 0.5f, 1e-4f);
+        EXPECT_NEAR(seen.y, 0.25f, 1e-4f);
+        EXPECT_NEAR(seen.w, 0.5f, 1e-4f);
+        if (image) EXPECT_EQ(label.color(), engine::Color(0, 0, 0, 1)) << "the label is left alone";
+    }
 }
 
 }  // namespace

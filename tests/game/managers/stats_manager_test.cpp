@@ -47,7 +47,7 @@ TEST_F(RunTimer, CoinsAreFullFiveSecondsAndTheLongEasyRunEarnsTheBonus) {
         crashAfter(c.seconds);
         EXPECT_EQ(game.settings().getInt("TotalCoins"), 100 + c.balance);
         EXPECT_EQ(game::ContinueManager::instance->_TotalCoin, 100 + c.balance);
-        EXPECT_EQ(text("CoinsText"), std::to_string(c.coinsShown) + "  Coins");
+        EXPECT_EQ(text("CoinsText"), std::to_string(c.coinsShown) + (c.coinsShown == 1 ? "  Coin" : "  Coins"));
         EXPECT_TRUE(game.component<engine::TextMesh>("CoinsText").enabled());
         EXPECT_TRUE(game.component<engine::TextMesh>("CoinsLabel").enabled());
         EXPECT_TRUE(game.logged(std::to_string(static_cast<int>(c.seconds * 1000))));

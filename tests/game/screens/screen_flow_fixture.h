@@ -8,6 +8,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/scene_index.h"
+#include "game/screens/crash_reveal.h"
 #include "game/services/services_runtime.h"
 #include "support/temporary_folder.h"
 
@@ -21,6 +22,7 @@ class ScreenFlowFixture : public GameFixture {
 public:
     explicit ScreenFlowFixture(bool withServices = false) {
         engine().addModule(ui_);
+        engine().provide<engine::UiModule>(ui_);
         if (!withServices) return;
         services_.emplace(engine(), engine::AssetFolder::locate(), data_.path(), true);
         services_->setConfigUrl("http://127.0.0.1:1/config.json");
@@ -29,6 +31,7 @@ public:
     ~ScreenFlowFixture() {
         engine().shutdown();  // while the UI and the services still exist
         if (services_) engine().withdraw<game::ServicesRuntime>();
+        engine().withdraw<engine::UiModule>();
     }
 
     game::ServicesRuntime& services() { return *services_; }
@@ -66,11 +69,18 @@ public:
         runUntil([this] { return state() == game::GameManager::eGameState::RUNNING; }, 300);
     }
 
-    // A crash into the obstacle set ahead of the player.
+    // A crash into the obstacle set ahead of the player, and the moment it takes to be seen before
+    // the screen that follows it is up.
     void crash() {
         auto& pool = component<game::ObstacleCreationManager>("/GameManager/LevelManager");
         engine::SceneObject& set = *pool.mLoaded_2nd_TrackObstacle.get();
         touch(*world().find("Player"), *set.transform().children().front()->object().component<engine::Collider>());
+        runUntil([this] { return !revealing("Continue") && !revealing("GameOverScreen"); }, 100);
+    }
+    bool revealing(std::string_view screen) {
+        const engine::SceneObject* object = world().find(screen);
+        const auto* reveal = object ? object->component<game::CrashReveal>() : nullptr;
+        return reveal && reveal->revealing();
     }
 
 private:

@@ -110,6 +110,12 @@ TEST(ScreenFlowWithServicesTest, TheMenuSharesRatesAndOpensThePrivacyPage) {
     EXPECT_TRUE(std::ranges::any_of(withServices.log(), [&](const std::string& line) {
         return line.starts_with("[engine] Share Via: ") && line.ends_with(": " + text);
     }));
+    // A short note says what became of it, and goes by itself.
+    const bool copied = withServices.logged("[engine] Share Via: copied to the clipboard: " + text);
+    ASSERT_TRUE(withServices.shown("ShareToast"));
+    EXPECT_EQ(withServices.component<engine::Label>("ShareToastText").text(), copied ? "Copied" : "Could not copy");
+    withServices.frames(85);
+    EXPECT_FALSE(withServices.shown("ShareToast"));
     withServices.click("RateButton");
     EXPECT_TRUE(withServices.logged("[engine] a headless run opens no browser: " +
                                     withServices.services().config().storeListing.detailsPage()));

@@ -14,8 +14,9 @@ public:
         opened.emplace_back(address);
         return true;
     }
-    void shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
+    bool shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
         shared.push_back(std::string(subject) + "|" + std::string(text) + "|" + std::string(chooserTitle));
+        return true;
     }
     const engine::StoreListing& storeListing() const override { return listing; }
 

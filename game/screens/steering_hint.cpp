@@ -1,0 +1,13 @@
+#include "game/screens/steering_hint.h"
+
+#include "engine/store/settings.h"
+#include "game/managers/stored_keys.h"
+
+namespace game {
+
+void SteeringHint::onEnable() {
+    const bool tilt = service<engine::Settings>().getString(StoredKeys::kControls) == "Tilt";
+    if (engine::Label* text = _HintText.get()) text->setText(tilt ? kTiltHint : kTouchHint);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/core.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+// The countdown's hint, naming the steering the player chose in the settings: holding left or
+// right on the screen, or tilting the phone.
+class SteeringHint : public engine::Component {
+public:
+    static constexpr const char* kTouchHint = "HOLD LEFT OR RIGHT TO ROLL";
+    static constexpr const char* kTiltHint = "TILT TO ROLL";
+
+    engine::Ref<engine::Label> _HintText;
+
+protected:
+    void onEnable() override;
+};
+
+}  // namespace game
