@@ -119,7 +119,9 @@ TEST(PostEntryColorChange, FadesTheImageOrElseTheLabelAlongTheCurve) {
         EXPECT_NEAR(seen.x, 0.5f, 1e-4f);
         EXPECT_NEAR(seen.y, 0.25f, 1e-4f);
         EXPECT_NEAR(seen.w, 0.5f, 1e-4f);
-        if (image) EXPECT_EQ(label.color(), engine::Color(0, 0, 0, 1)) << "the label is left alone";
+        if (image) {
+            EXPECT_EQ(label.color(), engine::Color(0, 0, 0, 1)) << "the label is left alone";
+        }
     }
 }
 
