@@ -32,15 +32,15 @@ public:
     bool end_object() { return shallower() && dom_.end_object(); }
     bool start_array(std::size_t elements) { return deeper() && dom_.start_array(elements); }
     bool end_array() { return shallower() && dom_.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& fault) {
-        error_ = fault.what();
-        (void)position;
-        (void)token;
+    // The parser's own message quotes the text around the fault, which may hold secrets or line
+    // breaks: only the position is kept.
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        errorAt_ = position;
         return false;
     }
 
     bool tooDeep() const { return tooDeep_; }
-    const std::string& error() const { return error_; }
+    std::size_t errorAt() const { return errorAt_; }
 
 private:
     bool deeper() {
@@ -56,7 +56,7 @@ private:
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     int depth_ = 0;
     bool tooDeep_ = false;
-    std::string error_;
+    std::size_t errorAt_ = 0;
 };
 
 }  // namespace
@@ -71,11 +71,11 @@ std::optional<JsonFields> JsonFields::parseObject(std::string_view text, std::st
     bool parsed = false;
     try {
         parsed = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true);
-    } catch (const std::exception& fault) {  // allocation failures and the like
-        return refuse(fault.what());
+    } catch (const std::exception&) {  // allocation failures and the like
+        return refuse("the text could not be read");
     }
     if (builder.tooDeep()) return refuse("the JSON nests deeper than " + std::to_string(kMaxDepth) + " levels");
-    if (!parsed) return refuse(builder.error().empty() ? "the text is not JSON" : builder.error());
+    if (!parsed) return refuse("the text is not JSON (a syntax error at byte " + std::to_string(builder.errorAt()) + ")");
     if (!document.is_object()) return refuse("the JSON is not an object");
     return JsonFields(std::move(document));
 }
@@ -102,15 +102,6 @@ void JsonFields::read(std::string_view name, int& field) const {
 void JsonFields::read(std::string_view name, std::string& field) const {
     const Json* value = this->field(name);
     if (value && value->is_string()) field = value->get<std::string>();
-}
-
-std::string JsonFields::textMasking(std::initializer_list<std::string_view> names) const {
-    Json masked = object_;
-    for (const std::string_view name : names) {
-        const auto found = masked.find(std::string(name));
-        if (found != masked.end()) *found = "***";
-    }
-    return masked.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,17 +15,14 @@ class JsonFields {
 public:
     static constexpr int kMaxDepth = 64;
 
-    // The fields of `text` if it is a JSON object; otherwise nothing, with the reason in `error`.
+    // The fields of `text` if it is a JSON object; otherwise nothing, with the reason in `error`
+    // (which never quotes the text).
     static std::optional<JsonFields> parseObject(std::string_view text, std::string* error = nullptr);
 
     // A 32-bit signed integer field (a JSON integer within range).
     void read(std::string_view name, int& field) const;
     // A string field.
     void read(std::string_view name, std::string& field) const;
-
-    // The object as compact text, with the values of the named fields replaced by "***", so that
-    // secrets in a document can be logged safely.
-    std::string textMasking(std::initializer_list<std::string_view> names) const;
 
 private:
     explicit JsonFields(nlohmann::ordered_json object) : object_(std::move(object)) {}

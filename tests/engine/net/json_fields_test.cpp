@@ -36,10 +36,12 @@ TEST(JsonFieldsTest, ReadsFieldsByExactNameAndTypeOnly) {
 }
 
 TEST(JsonFieldsTest, RefusesWhatIsNotAnObject) {
-    for (const char* text : {"", "   ", "null", "[1,2]", "42", "\"text\"", "<html>500</html>", "{\"a\":", "{} {}"}) {
+    for (const char* text : {"", "   ", "null", "[1,2]", "42", "\"text\"", "<html>500</html>", "{\"a\":", "{} {}",
+                             "{\"SingularAPIKey\":\"KEY-7f3a\",}", "{\"a\":\"KEY-7f3a\n\"}"}) {
         std::string error;
         EXPECT_FALSE(JsonFields::parseObject(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(error.find("KEY"), std::string::npos) << error;  // the reason never quotes the text
     }
 }
 
@@ -52,13 +54,6 @@ TEST(JsonFieldsTest, DeepNestingIsRefusedWithoutCrashing) {
     EXPECT_FALSE(JsonFields::parseObject(nested(1'000'000), &error));
     EXPECT_NE(error.find("deeper"), std::string::npos) << error;
     EXPECT_FALSE(JsonFields::parseObject(std::string(1'000'000, '[')));
-}
-
-TEST(JsonFieldsTest, MaskingHidesTheNamedValuesAndKeepsTheRestInOrder) {
-    const auto fields = JsonFields::parseObject(R"({"Time":30,"SingularAPIKey":"k-123","URL":"u","SingularSecretKey":"s"})");
-    ASSERT_TRUE(fields);
-    EXPECT_EQ(fields->textMasking({"SingularAPIKey", "SingularSecretKey", "Absent"}),
-              R"({"Time":30,"SingularAPIKey":"***","URL":"u","SingularSecretKey":"***"})");
 }
 
 }  // namespace
