@@ -103,7 +103,8 @@ APIData APIData::load(const std::filesystem::path& file, engine::Log& log) {
     values.read("appOpenAndroidAdID", data.appOpenAndroidAdID);
     values.read("shareURL", data.shareURL);
     for (const std::string& problem : data.shortNameLists())
-        log.engine("the configuration asset " + file.filename().string() + " has a short name list: " + problem);
+        log.engine("the configuration asset " + file.filename().string() + " has lists of different lengths: " +
+                   problem + "; the shorter length is used");
     return data;
 }
 

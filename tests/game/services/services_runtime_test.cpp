@@ -61,7 +61,7 @@ TEST(ServicesRuntimeTest, BrokenSettingsFilesAreReportedAndDefaultsUsed) {
     EXPECT_NE(log.find("\"url\" has the wrong type"), std::string::npos) << log;
     EXPECT_NE(log.find("\"ads\" is not an object"), std::string::npos) << log;
     EXPECT_NE(log.find("\"SingularTime\" has the wrong type"), std::string::npos) << log;
-    EXPECT_NE(log.find("short name list: AdCount (1) < AdCountEventName (2)"), std::string::npos) << log;
+    EXPECT_NE(log.find("lists of different lengths: AdCount (1) < AdCountEventName (2); the shorter length is used"), std::string::npos) << log;
     frames.engine().shutdown();
 }
 
