@@ -28,55 +28,29 @@ std::string timestampNow() {
 
 EventLog::EventLog(engine::Log& log) : log_(log) {}
 
-EventLog::~EventLog() { close(); }
-
-bool EventLog::open(const std::filesystem::path& dataFolder) {
-    const std::lock_guard lock(mutex_);
+EventLog::~EventLog() {
+    commit();
     close();
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    const std::string file = (dataFolder / "events.db").string();
-    if (sqlite3_open(file.c_str(), &database_) != SQLITE_OK) {
-        log_.engine("the event log events.db could not be opened: " + std::string(sqlite3_errmsg(database_)));
-        close();
-        return false;
-    }
-    sqlite3_busy_timeout(database_, 1000);
-    const bool ready = execute("PRAGMA journal_mode=WAL") && execute("PRAGMA synchronous=FULL") &&
-                       execute("CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, at TEXT NOT NULL, "
-                               "service TEXT NOT NULL, operation TEXT NOT NULL, args TEXT NOT NULL)");
-    if (!ready) {
-        log_.engine("the event log events.db cannot be used; events are not recorded");
-        close();
-        return false;
-    }
-    return true;
 }
 
-bool EventLog::isOpen() const {
-    const std::lock_guard lock(mutex_);
-    return database_ != nullptr;
+void EventLog::keepIn(const std::filesystem::path& dataFolder) {
+    close();
+    destination_ = (dataFolder / "events.db").string();
+    usable_ = true;
+}
+
+void EventLog::keepInMemory() {
+    close();
+    destination_ = ":memory:";
+    usable_ = true;
 }
 
 void EventLog::record(std::string_view service, std::string_view operation, const nlohmann::json& args) {
+    Call call{timestampNow(), std::string(service), std::string(operation),
+              args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
     const std::lock_guard lock(mutex_);
     ++recorded_;
-    if (!database_) return;
-    const std::string at = timestampNow();
-    const std::string argsText = args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(database_, "INSERT INTO events(at, service, operation, args) VALUES(?, ?, ?, ?)", -1,
-                           &insert, nullptr) != SQLITE_OK) {
-        log_.engine("the event log could not record " + std::string(operation) + ": " + sqlite3_errmsg(database_));
-        return;
-    }
-    sqlite3_bind_text(insert, 1, at.data(), static_cast<int>(at.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, service.data(), static_cast<int>(service.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 3, operation.data(), static_cast<int>(operation.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 4, argsText.data(), static_cast<int>(argsText.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(insert) != SQLITE_DONE)
-        log_.engine("the event log could not record " + std::string(operation) + ": " + sqlite3_errmsg(database_));
-    sqlite3_finalize(insert);
+    if (usable_) queued_.push_back(std::move(call));
 }
 
 std::size_t EventLog::recordCount() const {
@@ -84,7 +58,60 @@ std::size_t EventLog::recordCount() const {
     return recorded_;
 }
 
+void EventLog::commit() {
+    std::vector<Call> calls;
+    {
+        const std::lock_guard lock(mutex_);
+        calls.swap(queued_);
+    }
+    if (calls.empty() || !usable_) return;
+    if (!database_ && !open()) return;
+    write(calls);
+}
+
+bool EventLog::open() {
+    const std::filesystem::path file(*destination_);
+    if (*destination_ != ":memory:") {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    const bool ready =
+        sqlite3_open(destination_->c_str(), &database_) == SQLITE_OK && execute("PRAGMA synchronous=NORMAL") &&
+        execute("PRAGMA journal_mode=WAL") &&
+        execute("CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, at TEXT NOT NULL, "
+                "service TEXT NOT NULL, operation TEXT NOT NULL, args TEXT NOT NULL)") &&
+        sqlite3_prepare_v3(database_, "INSERT INTO events(at, service, operation, args) VALUES(?, ?, ?, ?)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) == SQLITE_OK;
+    if (ready) return true;
+    log_.engine("the event log events.db cannot be used (" +
+                std::string(database_ ? sqlite3_errmsg(database_) : "out of memory") + "); events are only counted");
+    close();
+    usable_ = false;
+    return false;
+}
+
+// One transaction for the whole batch: one write to the WAL instead of one per call.
+void EventLog::write(const std::vector<Call>& calls) {
+    if (!execute("BEGIN")) return;
+    for (const Call& call : calls) {
+        const auto bind = [this](int column, const std::string& text) {
+            sqlite3_bind_text(insert_, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        };
+        bind(1, call.at);
+        bind(2, call.service);
+        bind(3, call.operation);
+        bind(4, call.args);
+        if (sqlite3_step(insert_) != SQLITE_DONE)
+            log_.engine("the event log could not record " + call.operation + ": " + sqlite3_errmsg(database_));
+        sqlite3_reset(insert_);
+    }
+    sqlite3_clear_bindings(insert_);
+    if (!execute("COMMIT")) execute("ROLLBACK");
+}
+
 void EventLog::close() {
+    if (insert_) sqlite3_finalize(insert_);
+    insert_ = nullptr;
     if (database_) sqlite3_close(database_);
     database_ = nullptr;
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/engine_module.h"
+#include "game/services/event_log.h"
+
+namespace game {
+
+// Commits the event log at the end of every frame, when the application pauses and at shutdown.
+class EventLogModule : public engine::EngineModule {
+public:
+    explicit EventLogModule(EventLog& events) : events_(events) {}
+
+    void endFrame(engine::Engine&) override { events_.commit(); }
+    void applicationPaused(engine::Engine&, bool) override { events_.commit(); }
+    void shutdown(engine::Engine&) override { events_.commit(); }
+
+private:
+    EventLog& events_;
+};
+
+}  // namespace game
