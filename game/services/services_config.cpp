@@ -1,5 +1,7 @@
 #include "game/services/services_config.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -75,6 +77,19 @@ void readAds(const SettingsReader& reader, const Json& ads, LocalAdsSettings& se
 
 }  // namespace
 
+// A value that is not a positive number of seconds leaves the engine's own limit in place: a limit
+// of 0 would mean none at all.
+engine::HttpLimits DownloadLimits::httpLimits() const {
+    const auto apply = [](float seconds, std::chrono::milliseconds& limit) {
+        if (std::isfinite(seconds) && seconds > 0)
+            limit = std::chrono::milliseconds(std::lround(std::min(seconds, 3600.0f) * 1000));
+    };
+    engine::HttpLimits limits;
+    apply(connectTimeoutSeconds, limits.connectTimeout);
+    apply(requestTimeoutSeconds, limits.timeout);
+    return limits;
+}
+
 ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::Log& log) {
     ServicesConfig config;
     const std::string name = file.filename().string();
@@ -95,6 +110,9 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::L
     reader.read(document, "TestMode", config.TestMode);
     reader.read(document, "privacyPolicyUrl", config.privacyPolicyUrl);
     reader.read(document, "testDeviceId", config.testDeviceId);
+    const Json& download = reader.section(document, "download");
+    reader.read(download, "connectTimeoutSeconds", config.download.connectTimeoutSeconds);
+    reader.read(download, "requestTimeoutSeconds", config.download.requestTimeoutSeconds);
     const Json& store = reader.section(document, "store");
     reader.read(store, "applicationId", config.storeListing.applicationId);
     reader.read(store, "storeAddress", config.storeListing.storeAddress);

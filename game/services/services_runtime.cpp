@@ -28,6 +28,7 @@ ServicesRuntime::ServicesRuntime(engine::Engine& engine, const std::filesystem::
     else
         events_.keepInMemory();
     engine_.addModule(eventsModule_);
+    http_.http().setDefaultLimits(config_.download.httpLimits());
     engine_.provide<SingularService>(singular_);
     engine_.provide<AdjustService>(adjust_);
     engine_.provide<AnalyticsService>(analytics_);
