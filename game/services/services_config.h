@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,7 +17,7 @@ namespace game {
 // One creative of the local ads: what the full-screen advertisement shows.
 struct AdCreative {
     std::string title;
-    float colour[4] = {0.2f, 0.4f, 0.8f, 1.0f};
+    std::array<float, 4> colour = {0.2f, 0.4f, 0.8f, 1.0f};
     float countdownSeconds = 5;
 };
 

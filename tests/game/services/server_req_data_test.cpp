@@ -82,6 +82,38 @@ TEST_F(ServerReqDataTest, DocumentKeysGoToTheirFields) {
     EXPECT_EQ(settings.getString("Adjust"), "Registered");
 }
 
+// Every key of the document's table, each with a value of its own, lands in the asset field the
+// table names for it.
+TEST_F(ServerReqDataTest, EveryDocumentKeyReachesItsAssetField) {
+    nlohmann::json document = nlohmann::json::object();
+    const auto valueOf = [](std::size_t row) { return static_cast<int>(100 + row); };
+    const auto fields = game::ServerData::fields();
+    ASSERT_EQ(fields.size(), 17u);
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(game::ServerData{}.*member)>, int>)
+                    document[std::string(fields[row].name)] = valueOf(row);
+                else
+                    document[std::string(fields[row].name)] = "value-" + std::to_string(valueOf(row));
+            },
+            fields[row].member);
+    server.serve("/config.json", 200, document.dump());
+    download(server.url("/config.json"));
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        std::visit(
+            [&](auto copiedTo) {
+                const auto& value = apiData.*copiedTo;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int>)
+                    EXPECT_EQ(value, valueOf(row)) << fields[row].name;
+                else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>)
+                    EXPECT_EQ(value, "value-" + std::to_string(valueOf(row))) << fields[row].name;
+                else
+                    ADD_FAILURE() << fields[row].name << " is copied to a field of another type";
+            },
+            fields[row].copiedTo);
+}
+
 TEST_F(ServerReqDataTest, TestModeAppliesTheTestingValuesToEveryService) {
     server.serve("/config.json", 200,
                  R"({"Time":1,"TenjinTime":2,"KochavaTime":3,"AdjustTime":4,"SingularAdCount":5,"TenjinAdCount":6,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/net/frames.h"
 #include "engine/net/http.h"
 #include "engine/net/stalling_server.h"
@@ -46,6 +51,17 @@ TEST(ServicesRuntimeTest, TheShippedConfigurationLoadsCleanlyAndHoldsItsInvarian
         EXPECT_TRUE(std::filesystem::exists(data / "events.db"));
         frames.engine().shutdown();
     }
+}
+
+// The shipped asset and the record's table name the same fields: a key spelt differently in one of
+// them would silently keep a default.
+TEST(ServicesRuntimeTest, TheShippedAssetAndTheRecordNameTheSameFields) {
+    std::ifstream in(engine::AssetFolder::locate() / "config/api_data.json");
+    const nlohmann::json shipped = nlohmann::json::parse(in);
+    std::set<std::string> inFile, inTable;
+    for (const auto& [key, value] : shipped.items()) inFile.insert(key);
+    for (const auto& field : game::APIData::fields()) inTable.insert(std::string(field.name));
+    EXPECT_EQ(inFile, inTable);
 }
 
 TEST(ServicesRuntimeTest, BrokenSettingsFilesAreReportedAndDefaultsUsed) {
