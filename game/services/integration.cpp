@@ -133,11 +133,14 @@ void Integration::reportMilestones(const Milestones& milestones, int reached) {
         if (analyticsName) analytics().logEvent(*analyticsName);
         if (singularName && singular().isInitialized()) {
             singular().event(*singularName);
-            log.write("Singular Level Triggered " + *singularName);
+            log.write("Singular Level Triggered " + engine::Log::outsideText(*singularName));
         }
         if (const std::string* token = nameAt(milestones.adjustTokens, i)) adjust().trackEvent(*token);
-        if (milestones.levels && analyticsName) log.write("Firebase Level Triggered " + *analyticsName);
-        if (milestones.levels && singularName) log.write("Event Level Triggered " + *singularName);
+        // The names come from the configuration asset: outside text, kept to one line.
+        if (milestones.levels && analyticsName)
+            log.write("Firebase Level Triggered " + engine::Log::outsideText(*analyticsName));
+        if (milestones.levels && singularName)
+            log.write("Event Level Triggered " + engine::Log::outsideText(*singularName));
         settings().setInt(sentFlag, 0);
     }
 }
