@@ -54,9 +54,9 @@ constexpr JsonField<AdCreative> kCreativeFields[] = {
 };
 
 // Reads the settings file's sections into their records, reporting every value that does not fit.
-class SettingsFile {
+class SettingsSections {
 public:
-    SettingsFile(engine::Log& log, std::string name) : log_(log), name_(std::move(name)) {}
+    SettingsSections(engine::Log& log, std::string name) : log_(log), name_(std::move(name)) {}
 
     template <class Record, class Table>
     void read(const engine::JsonFields& fields, Record& record, const Table& table) const {
@@ -113,7 +113,7 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::L
         log.engine("the services' settings " + name + " cannot be used (" + problem + "); defaults are used");
         return config;
     }
-    const SettingsFile settings(log, name);
+    const SettingsSections settings(log, name);
     settings.read(*document, config, kConfigFields);
     settings.readSection(*document, "download", config.download, kDownloadFields);
     settings.readSection(*document, "store", config.storeListing, kStoreFields);
