@@ -29,7 +29,7 @@ std::string timestampNow() {
 EventLog::EventLog(engine::Log& log) : log_(log) {}
 
 EventLog::~EventLog() {
-    commit();
+    flush();
     close();
 }
 
@@ -59,35 +59,69 @@ std::size_t EventLog::recordCount() const {
 }
 
 void EventLog::commit() {
+    if (!ready(false)) return;
     std::vector<Call> calls;
     {
         const std::lock_guard lock(mutex_);
         calls.swap(queued_);
     }
-    if (calls.empty() || !usable_) return;
-    if (!database_ && !open()) return;
-    write(calls);
+    if (!calls.empty()) write(calls);
 }
 
-bool EventLog::open() {
-    const std::filesystem::path file(*destination_);
-    if (*destination_ != ":memory:") {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
+void EventLog::flush() {
+    if (ready(true)) commit();
+}
+
+// Whether the file is open; starts opening it when calls wait for it, and takes it over once the
+// opening thread is done (waiting for that only when asked to).
+bool EventLog::ready(bool wait) {
+    if (database_) return true;
+    if (!usable_) return false;
+    if (!opening_.valid()) {
+        const std::lock_guard lock(mutex_);
+        if (queued_.empty()) return false;
+        opening_ = std::async(std::launch::async, &EventLog::open, *destination_);
     }
-    const bool ready =
-        sqlite3_open(destination_->c_str(), &database_) == SQLITE_OK && execute("PRAGMA synchronous=NORMAL") &&
-        execute("PRAGMA journal_mode=WAL") &&
-        execute("CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, at TEXT NOT NULL, "
-                "service TEXT NOT NULL, operation TEXT NOT NULL, args TEXT NOT NULL)") &&
-        sqlite3_prepare_v3(database_, "INSERT INTO events(at, service, operation, args) VALUES(?, ?, ?, ?)", -1,
-                           SQLITE_PREPARE_PERSISTENT, &insert_, nullptr) == SQLITE_OK;
-    if (ready) return true;
-    log_.engine("the event log events.db cannot be used (" +
-                std::string(database_ ? sqlite3_errmsg(database_) : "out of memory") + "); events are only counted");
-    close();
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Opened opened = opening_.get();
+    database_ = opened.database;
+    insert_ = opened.insert;
+    if (database_) return true;
+    log_.engine("the event log events.db cannot be used (" + opened.problem + "); events are only counted");
     usable_ = false;
+    const std::lock_guard lock(mutex_);
+    queued_.clear();
     return false;
+}
+
+// Runs on a thread of its own: everything here may wait for the disk.
+EventLog::Opened EventLog::open(const std::string& destination) {
+    if (destination != ":memory:") {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(destination).parent_path(), ignored);
+    }
+    Opened opened;
+    const auto run = [&opened](const char* statement) {
+        char* message = nullptr;
+        if (sqlite3_exec(opened.database, statement, nullptr, nullptr, &message) == SQLITE_OK) return true;
+        opened.problem = message ? message : "unknown error";
+        sqlite3_free(message);
+        return false;
+    };
+    const bool opens = sqlite3_open(destination.c_str(), &opened.database) == SQLITE_OK;
+    // Another program reading the log (a developer's look at it) may hold a lock for a moment.
+    if (opens) sqlite3_busy_timeout(opened.database, 1000);
+    const bool ready = opens && run("PRAGMA synchronous=NORMAL") &&
+        run("PRAGMA journal_mode=WAL") &&
+        run("CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, at TEXT NOT NULL, "
+            "service TEXT NOT NULL, operation TEXT NOT NULL, args TEXT NOT NULL)") &&
+        sqlite3_prepare_v3(opened.database, "INSERT INTO events(at, service, operation, args) VALUES(?, ?, ?, ?)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &opened.insert, nullptr) == SQLITE_OK;
+    if (ready) return opened;
+    if (opened.problem.empty()) opened.problem = opened.database ? sqlite3_errmsg(opened.database) : "out of memory";
+    sqlite3_finalize(opened.insert);
+    sqlite3_close(opened.database);
+    return {nullptr, nullptr, opened.problem};
 }
 
 // One transaction for the whole batch: one write to the WAL instead of one per call.
@@ -110,6 +144,11 @@ void EventLog::write(const std::vector<Call>& calls) {
 }
 
 void EventLog::close() {
+    if (opening_.valid()) {  // a file still being opened is closed once it is
+        Opened opened = opening_.get();
+        sqlite3_finalize(opened.insert);
+        sqlite3_close(opened.database);
+    }
     if (insert_) sqlite3_finalize(insert_);
     insert_ = nullptr;
     if (database_) sqlite3_close(database_);

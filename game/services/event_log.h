@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -49,15 +50,24 @@ public:
     void record(std::string_view service, std::string_view operation, const nlohmann::json& args);
     std::size_t recordCount() const;
 
-    // Writes the calls recorded since the last commit; opens the file first if it is not open.
+    // Writes the calls recorded since the last commit, once the file is open (starting to open it
+    // when there is something to write). Never waits for the disk.
     void commit();
+    // The same, but waits until the file is open: for pausing, quitting and tests.
+    void flush();
 
 private:
     struct Call {
         std::string at, service, operation, args;
     };
+    struct Opened {
+        sqlite3* database = nullptr;
+        sqlite3_stmt* insert = nullptr;
+        std::string problem;
+    };
 
-    bool open();
+    static Opened open(const std::string& destination);
+    bool ready(bool wait);
     void write(const std::vector<Call>& calls);
     void close();
     bool execute(const char* statement);
@@ -65,7 +75,8 @@ private:
     engine::Log& log_;
     std::optional<std::string> destination_;  // a file name, or ":memory:"
     std::atomic<bool> usable_ = false;
-    sqlite3* database_ = nullptr;             // from here on: the committing thread only
+    std::future<Opened> opening_;             // from here on: the committing thread only
+    sqlite3* database_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     mutable std::mutex mutex_;                // guards what record() touches
     std::vector<Call> queued_;

@@ -4,14 +4,15 @@
 
 namespace game {
 
-// Commits the event log at the end of every frame, when the application pauses and at shutdown.
+// Commits the event log at the end of every frame; when the application pauses (it may not come
+// back) and at shutdown, it also waits for the file to be open, so that every call reaches it.
 class EventLogModule : public engine::EngineModule {
 public:
     explicit EventLogModule(EventLog& events) : events_(events) {}
 
     void endFrame(engine::Engine&) override { events_.commit(); }
-    void applicationPaused(engine::Engine&, bool) override { events_.commit(); }
-    void shutdown(engine::Engine&) override { events_.commit(); }
+    void applicationPaused(engine::Engine&, bool) override { events_.flush(); }
+    void shutdown(engine::Engine&) override { events_.flush(); }
 
 private:
     EventLog& events_;

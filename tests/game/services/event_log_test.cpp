@@ -26,7 +26,8 @@ TEST(EventLogTest, NothingReachesTheDiskBeforeTheFirstFrameEndsAndEachFrameCommi
 
     for (int call = 0; call < 3; ++call) events.record("Singular", "event", {call});
     EXPECT_FALSE(std::filesystem::exists(folder / "data/events.db"));
-    frames.frames(1);
+    frames.frames(1);  // starts opening the file, off the main thread
+    events.flush();    // as a pause does: waits until it is open
     EXPECT_EQ(rows(), "3");
     EXPECT_EQ(SqliteProbe(folder / "data/events.db").value("PRAGMA journal_mode"), "wal");
 
@@ -39,6 +40,43 @@ TEST(EventLogTest, NothingReachesTheDiskBeforeTheFirstFrameEndsAndEachFrameCommi
               "[\"tok\"]");
     EXPECT_EQ(events.recordCount(), 5u);
     EXPECT_TRUE(frames.log().empty());
+    frames.engine().shutdown();
+}
+
+// Calls recorded while the file is being opened wait for it, and quitting waits for them.
+TEST(EventLogTest, CallsRecordedWhileTheFileOpensAreKeptUntilQuit) {
+    TemporaryFolder folder;
+    {
+        testing_support::EngineFixture frames;
+        game::EventLog events(frames.engine().log());
+        game::EventLogModule module(events);
+        frames.engine().addModule(module);
+        events.keepIn(folder.path());
+        for (int frame = 0; frame < 3; ++frame) {
+            events.record("Singular", "event", {frame});
+            frames.frames(1);
+        }
+        frames.engine().shutdown();
+    }
+    EXPECT_EQ(SqliteProbe(folder / "events.db").rows("SELECT args FROM events ORDER BY seq"),
+              (std::vector<std::string>{"[0]", "[1]", "[2]"}));
+}
+
+// A data folder that cannot hold the file is reported once; the calls are then only counted.
+TEST(EventLogTest, AnUnusableFileIsReportedOnceAndTheCallsCounted) {
+    TemporaryFolder folder;
+    TemporaryFolder::write(folder / "data", "a file where the folder should be");
+    testing_support::EngineFixture frames;
+    game::EventLog events(frames.engine().log());
+    events.keepIn(folder / "data");
+    for (int call = 0; call < 3; ++call) {
+        events.record("Singular", "event", {call});
+        events.flush();
+    }
+    EXPECT_FALSE(events.usable());
+    EXPECT_EQ(events.recordCount(), 3u);
+    ASSERT_EQ(frames.log().size(), 1u);
+    EXPECT_EQ(frames.log()[0].rfind("[engine] the event log events.db cannot be used (", 0), 0u) << frames.log()[0];
     frames.engine().shutdown();
 }
 

@@ -43,7 +43,7 @@ public:
 
     // "service|operation|args" for every recorded call, read from events.db as another process would.
     std::vector<std::string> recorded() {
-        events.commit();  // what the frame in progress recorded
+        events.flush();  // what the frame in progress recorded
         return SqliteProbe(folder / "events.db").rows("SELECT service, operation, args FROM events ORDER BY seq");
     }
     int recordedCount(const std::string& row) {

@@ -48,6 +48,7 @@ TEST(ServicesRuntimeTest, TheShippedConfigurationLoadsCleanlyAndHoldsItsInvarian
         EXPECT_TRUE(game::GoogleAdMobController::AdmobManager);
         EXPECT_EQ(settings.getInt("RewardedWatched", 7), 0);
         EXPECT_TRUE(frames.world().find("ServerReqData"));
+        runtime.events().flush();
         EXPECT_TRUE(std::filesystem::exists(data / "events.db"));
         frames.engine().shutdown();
     }
