@@ -39,7 +39,8 @@ void FrameReportingServiceCalls(benchmark::State& state) {
         reporter.events = &events;
         reporter.calls = static_cast<int>(state.range(0));
         events.record("Bench", "open", nlohmann::json::array());
-        engine.runFrame();  // opens the file
+        engine.runFrame();  // starts opening the file
+        events.flush();     // and waits for it
         for (auto _ : state) engine.runFrame();
         state.SetItemsProcessed(state.iterations() * state.range(0));
         engine.shutdown();
