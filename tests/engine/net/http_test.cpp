@@ -154,7 +154,9 @@ TEST_F(HttpTest, StalledServersAreCutOffByTheConnectAndWholeRequestLimits) {
         const auto request = fetch(stalling.url(), entry.limits);
         EXPECT_TRUE(request->connectionError());
         EXPECT_NE(request->error().find(entry.errorMentions), std::string::npos) << request->error();
-        if (entry.stall == Stall::Trickle) EXPECT_GT(stalling.bytesSent(), 3);  // it was never idle for long
+        if (entry.stall == Stall::Trickle) {
+            EXPECT_GT(stalling.bytesSent(), 3);  // it was never idle for long
+        }
     }
 }
 
