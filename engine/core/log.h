@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -17,6 +18,14 @@ public:
 
     void write(std::string_view line);
     void engine(std::string_view diagnostic);
+
+    // Text that came from outside the program (a downloaded document, a stored value, a line of a
+    // script), made fit to stand inside one log line: control characters, line separators and
+    // bytes that are not UTF-8 are written as escapes, so that the text can neither end the line
+    // nor forge the next one, and it is cut at kMaxOutsideText bytes with a note of how much was
+    // left out. A backslash stays as it is, so that a JSON text reads as it came.
+    static constexpr std::size_t kMaxOutsideText = 4096;
+    static std::string outsideText(std::string_view text);
 
     bool openFile(const std::string& path);
     void setEchoToStandardError(bool echo) { echo_ = echo; }

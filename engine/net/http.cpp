@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace engine {
 
@@ -13,16 +15,29 @@ CURL* asEasy(void* easy) { return static_cast<CURL*>(easy); }
 
 constexpr long kMaxRedirects = 5;
 
-void configure(CURL* easy, HttpRequest& request, const HttpLimits& limits) {
+bool isHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A limit of 0 would mean "none" to curl: the shortest limit is a millisecond.
+long milliseconds(std::chrono::milliseconds limit) { return std::max<long>(1, static_cast<long>(limit.count())); }
+
+void configure(CURL* easy, HttpRequest& request, const HttpLimits& limits, const std::string& authorities) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What was asked for encrypted is never fetched in the clear on a server's word.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request.url()) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    if (!authorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits.timeout));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode; the cap counts decoded bytes
@@ -54,7 +69,7 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url, HttpLimits limits
         return request;
     }
     request->easy_ = easy;
-    configure(easy, *request, limits);
+    configure(easy, *request, limits, authorities_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_.data());

@@ -9,7 +9,11 @@ namespace engine {
 // What a GET may cost at most. The defaults keep a stalled or hostile server from holding a
 // request (and its memory) for ever.
 struct HttpLimits {
-    std::chrono::milliseconds timeout{20'000};
+    // Setting up the connection: name look-up, TCP and the TLS handshake.
+    std::chrono::milliseconds connectTimeout{5'000};
+    // The whole request, however the server paces its answer: a server that trickles a byte a
+    // second is cut off here like one that never answers.
+    std::chrono::milliseconds timeout{10'000};
     std::size_t maxBodyBytes = 1024 * 1024;
 };
 

@@ -1,9 +1,6 @@
 #include "game/services/api_data.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 
@@ -11,29 +8,50 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// Reads the editor values field by field, reporting each value that does not fit its field.
-class EditorValues {
-public:
-    EditorValues(const Json& document, engine::Log& log, std::string file)
-        : document_(document), log_(log), file_(std::move(file)) {}
-
-    template <class Field>
-    void read(const char* name, Field& field) const {
-        const auto found = document_.find(name);
-        if (found == document_.end()) return;
-        try {
-            field = found->get<Field>();
-        } catch (const Json::exception&) {
-            log_.engine(file_ + ": \"" + name + "\" has the wrong type; its default stays");
-        }
-    }
-
-private:
-    const Json& document_;
-    engine::Log& log_;
-    std::string file_;
+constexpr engine::JsonField<APIData> kFields[] = {
+    {"isAdEnabled", &APIData::isAdEnabled},
+    {"SingularTime", &APIData::SingularTime},
+    {"SingularAdCount", &APIData::SingularAdCount},
+    {"SingularAPIKey", &APIData::SingularAPIKey},
+    {"SingularSecretKey", &APIData::SingularSecretKey},
+    {"TenjinTime", &APIData::TenjinTime},
+    {"TenjinAdCount", &APIData::TenjinAdCount},
+    {"TenjinId", &APIData::TenjinId},
+    {"KochavaTime", &APIData::KochavaTime},
+    {"KochavaAdCount", &APIData::KochavaAdCount},
+    {"KochavaId", &APIData::KochavaId},
+    {"AdjustTime", &APIData::AdjustTime},
+    {"AdjustAdCount", &APIData::AdjustAdCount},
+    {"AdjustId", &APIData::AdjustId},
+    {"Sandbox", &APIData::Sandbox},
+    {"TestingTime", &APIData::TestingTime},
+    {"TestingAdCount", &APIData::TestingAdCount},
+    {"kochavaTriggerLevelReached", &APIData::kochavaTriggerLevelReached},
+    {"kochavaTriggerLevelReachedEventname", &APIData::kochavaTriggerLevelReachedEventname},
+    {"SingularTriggerLevelReached", &APIData::SingularTriggerLevelReached},
+    {"SingularTriggerLevelReachedEventname", &APIData::SingularTriggerLevelReachedEventname},
+    {"FirebaseTriggeredLevelReached", &APIData::FirebaseTriggeredLevelReached},
+    {"FirebaseTriggeredLevelReachedEventname", &APIData::FirebaseTriggeredLevelReachedEventname},
+    {"AdjustTriggeredLevelReached", &APIData::AdjustTriggeredLevelReached},
+    {"AdjustTriggeredLevelReachedEventname", &APIData::AdjustTriggeredLevelReachedEventname},
+    {"TenjinTriggeredLevelReached", &APIData::TenjinTriggeredLevelReached},
+    {"TenjinTriggeredLevelReachedEventname", &APIData::TenjinTriggeredLevelReachedEventname},
+    {"SingularTriggerSessionReached", &APIData::SingularTriggerSessionReached},
+    {"SingularTriggerSessionReachedEventname", &APIData::SingularTriggerSessionReachedEventname},
+    {"kochavaTriggerSessionReached", &APIData::kochavaTriggerSessionReached},
+    {"kochavaTriggerSessionReachedEventname", &APIData::kochavaTriggerSessionReachedEventname},
+    {"FirebaseTriggeredSessionReached", &APIData::FirebaseTriggeredSessionReached},
+    {"FirebaseTriggeredSessionReachedEventname", &APIData::FirebaseTriggeredSessionReachedEventname},
+    {"AdjustTriggeredSessionReached", &APIData::AdjustTriggeredSessionReached},
+    {"AdjustTriggeredSessionReachedEventname", &APIData::AdjustTriggeredSessionReachedEventname},
+    {"TenjinSessionLevelReached", &APIData::TenjinSessionLevelReached},
+    {"TenjinTriggeredSessionReachedEventname", &APIData::TenjinTriggeredSessionReachedEventname},
+    {"AdCount", &APIData::AdCount},
+    {"AdCountEventName", &APIData::AdCountEventName},
+    {"interstitialAndroidAdID", &APIData::interstitialAndroidAdID},
+    {"rewardedAndroidAdID", &APIData::rewardedAndroidAdID},
+    {"appOpenAndroidAdID", &APIData::appOpenAndroidAdID},
+    {"shareURL", &APIData::shareURL},
 };
 
 std::string nameListCheck(const char* names, std::size_t nameCount, const char* driving, std::size_t drivingCount) {
@@ -44,66 +62,23 @@ std::string nameListCheck(const char* names, std::size_t nameCount, const char* 
 
 }  // namespace
 
+std::span<const engine::JsonField<APIData>> APIData::fields() { return kFields; }
+
 APIData APIData::load(const std::filesystem::path& file, engine::Log& log) {
     APIData data;
-    std::ifstream in(file);
-    if (!in) {
-        log.engine("the configuration asset " + file.filename().string() + " could not be read; defaults are used");
+    const std::string name = file.filename().string();
+    std::string problem;
+    const std::optional<engine::JsonFields> document = engine::JsonFields::parseFile(file, &problem);
+    if (!document) {
+        log.engine("the configuration asset " + name + " cannot be used (" + problem + "); defaults are used");
         return data;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        log.engine("the configuration asset " + file.filename().string() + " is not a JSON object; defaults are used");
-        return data;
-    }
-    const EditorValues values(document, log, file.filename().string());
-    values.read("isAdEnabled", data.isAdEnabled);
-    values.read("SingularTime", data.SingularTime);
-    values.read("SingularAdCount", data.SingularAdCount);
-    values.read("SingularAPIKey", data.SingularAPIKey);
-    values.read("SingularSecretKey", data.SingularSecretKey);
-    values.read("TenjinTime", data.TenjinTime);
-    values.read("TenjinAdCount", data.TenjinAdCount);
-    values.read("TenjinId", data.TenjinId);
-    values.read("KochavaTime", data.KochavaTime);
-    values.read("KochavaAdCount", data.KochavaAdCount);
-    values.read("KochavaId", data.KochavaId);
-    values.read("AdjustTime", data.AdjustTime);
-    values.read("AdjustAdCount", data.AdjustAdCount);
-    values.read("AdjustId", data.AdjustId);
-    values.read("Sandbox", data.Sandbox);
-    values.read("TestingTime", data.TestingTime);
-    values.read("TestingAdCount", data.TestingAdCount);
-    values.read("kochavaTriggerLevelReached", data.kochavaTriggerLevelReached);
-    values.read("kochavaTriggerLevelReachedEventname", data.kochavaTriggerLevelReachedEventname);
-    values.read("SingularTriggerLevelReached", data.SingularTriggerLevelReached);
-    values.read("SingularTriggerLevelReachedEventname", data.SingularTriggerLevelReachedEventname);
-    values.read("FirebaseTriggeredLevelReached", data.FirebaseTriggeredLevelReached);
-    values.read("FirebaseTriggeredLevelReachedEventname", data.FirebaseTriggeredLevelReachedEventname);
-    values.read("AdjustTriggeredLevelReached", data.AdjustTriggeredLevelReached);
-    values.read("AdjustTriggeredLevelReachedEventname", data.AdjustTriggeredLevelReachedEventname);
-    values.read("TenjinTriggeredLevelReached", data.TenjinTriggeredLevelReached);
-    values.read("TenjinTriggeredLevelReachedEventname", data.TenjinTriggeredLevelReachedEventname);
-    values.read("SingularTriggerSessionReached", data.SingularTriggerSessionReached);
-    values.read("SingularTriggerSessionReachedEventname", data.SingularTriggerSessionReachedEventname);
-    values.read("kochavaTriggerSessionReached", data.kochavaTriggerSessionReached);
-    values.read("kochavaTriggerSessionReachedEventname", data.kochavaTriggerSessionReachedEventname);
-    values.read("FirebaseTriggeredSessionReached", data.FirebaseTriggeredSessionReached);
-    values.read("FirebaseTriggeredSessionReachedEventname", data.FirebaseTriggeredSessionReachedEventname);
-    values.read("AdjustTriggeredSessionReached", data.AdjustTriggeredSessionReached);
-    values.read("AdjustTriggeredSessionReachedEventname", data.AdjustTriggeredSessionReachedEventname);
-    values.read("TenjinSessionLevelReached", data.TenjinSessionLevelReached);
-    values.read("TenjinTriggeredSessionReachedEventname", data.TenjinTriggeredSessionReachedEventname);
-    values.read("AdCount", data.AdCount);
-    values.read("AdCountEventName", data.AdCountEventName);
-    values.read("interstitialAndroidAdID", data.interstitialAndroidAdID);
-    values.read("rewardedAndroidAdID", data.rewardedAndroidAdID);
-    values.read("appOpenAndroidAdID", data.appOpenAndroidAdID);
-    values.read("shareURL", data.shareURL);
+    document->readInto(data, fields(), [&](std::string_view field) {
+        log.engine(name + ": \"" + std::string(field) + "\" has the wrong type; its default stays");
+    });
     for (const std::string& problem : data.shortNameLists())
-        log.engine("the configuration asset " + file.filename().string() + " has a short name list: " + problem);
+        log.engine("the configuration asset " + name + " has lists of different lengths: " + problem +
+                   "; the shorter length is used");
     return data;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/net/json_fields.h"
 
 namespace engine {
 class Log;
@@ -69,6 +72,8 @@ struct APIData {
     // reported in the log and leaves the value at its default; a name list shorter than its
     // driving list is reported too.
     static APIData load(const std::filesystem::path& file, engine::Log& log);
+    // Every field with its name in api_data.json.
+    static std::span<const engine::JsonField<APIData>> fields();
     // The name lists that are shorter than their driving lists, as "Name (n) < Driving (m)".
     std::vector<std::string> shortNameLists() const;
 };

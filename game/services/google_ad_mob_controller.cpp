@@ -49,8 +49,11 @@ void GoogleAdMobController::startSdk() {
 }
 
 // Every caller already runs on the main thread (the SDK's callbacks are carried over first), so
-// the status goes to the log at once, in step with the log lines around it.
-void GoogleAdMobController::PrintStatus(const std::string& message) { engine().log().write(message); }
+// the status goes to the log at once, in step with the log lines around it. A status may carry the
+// SDK's error messages, which are outside text: it stays one line.
+void GoogleAdMobController::PrintStatus(const std::string& message) {
+    engine().log().write(engine::Log::outsideText(message));
+}
 
 AdRequest GoogleAdMobController::newRequest() const { return AdRequest{{kRequestKeyword}}; }
 

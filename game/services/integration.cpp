@@ -1,5 +1,6 @@
 #include "game/services/integration.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/store/settings.h"
@@ -86,10 +87,13 @@ void Integration::startAdjust() {
                     data.Sandbox == 0 ? AdjustConfig::Environment::Production : AdjustConfig::Environment::Sandbox});
 }
 
+// Lists of different lengths are bad configuration (the asset's loader reports them); the pairs
+// that both lists have are used.
 void Integration::AdcountImpression(int addcount) {
     const APIData& data = apiData();
-    for (std::size_t i = 0; i < data.AdCountEventName.size(); ++i)
-        if (data.AdCount.at(i) == addcount) analytics().logEvent(data.AdCountEventName[i]);
+    const std::size_t entries = std::min(data.AdCount.size(), data.AdCountEventName.size());
+    for (std::size_t i = 0; i < entries; ++i)
+        if (data.AdCount[i] == addcount) analytics().logEvent(data.AdCountEventName[i]);
 }
 
 void Integration::OnSessionReached(int sessionNumber) {
@@ -108,26 +112,35 @@ void Integration::OnLevelReached(int levelNumber) {
                      levelNumber);
 }
 
+namespace {
+// Entry i of a name list, if the list is that long.
+const std::string* nameAt(const std::vector<std::string>& names, std::size_t i) {
+    return i < names.size() ? &names[i] : nullptr;
+}
+}  // namespace
+
 // Every unsent milestone whose threshold the value has reached fires, in index order, once per
-// install. The name lists are read with bounds checks: a list shorter than its thresholds is a
-// configuration fault that must not read past the list (the asset's loader reports it).
+// install. A name list shorter than its thresholds is a configuration fault (the asset's loader
+// reports it): each list is read only as far as it goes, so a milestone sends the events it has
+// names for and is still marked as sent, never fired again and again.
 void Integration::reportMilestones(const Milestones& milestones, int reached) {
     engine::Log& log = engine().log();
     for (std::size_t i = 0; i < milestones.thresholds.size(); ++i) {
         const std::string sentFlag = milestones.sentFlagKey + std::to_string(i);
         if (reached < milestones.thresholds[i] || settings().getInt(sentFlag, 1) != 1) continue;
-        const std::string& analyticsName = milestones.analyticsNames.at(i);
-        const std::string& singularName = milestones.singularNames.at(i);
-        analytics().logEvent(analyticsName);
-        if (singular().isInitialized()) {
-            singular().event(singularName);
-            log.write("Singular Level Triggered " + singularName);
+        const std::string* analyticsName = nameAt(milestones.analyticsNames, i);
+        const std::string* singularName = nameAt(milestones.singularNames, i);
+        if (analyticsName) analytics().logEvent(*analyticsName);
+        if (singularName && singular().isInitialized()) {
+            singular().event(*singularName);
+            log.write("Singular Level Triggered " + engine::Log::outsideText(*singularName));
         }
-        adjust().trackEvent(milestones.adjustTokens.at(i));
-        if (milestones.levels) {
-            log.write("Firebase Level Triggered " + analyticsName);
-            log.write("Event Level Triggered " + singularName);
-        }
+        if (const std::string* token = nameAt(milestones.adjustTokens, i)) adjust().trackEvent(*token);
+        // The names come from the configuration asset: outside text, kept to one line.
+        if (milestones.levels && analyticsName)
+            log.write("Firebase Level Triggered " + engine::Log::outsideText(*analyticsName));
+        if (milestones.levels && singularName)
+            log.write("Event Level Triggered " + engine::Log::outsideText(*singularName));
         settings().setInt(sentFlag, 0);
     }
 }

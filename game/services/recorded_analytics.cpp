@@ -13,7 +13,7 @@ void RecordedAnalytics::checkAndFixDependencies(DependencyCheckDone done) {
     events_.record("Firebase Analytics", "checkAndFixDependencies", nlohmann::json::array());
     const std::lock_guard lock(mutex_);
     checks_.emplace_back([this, done = std::move(done)] {
-        done(events_.isOpen() ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
+        done(events_.usable() ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
     });
 }
 

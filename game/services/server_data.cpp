@@ -1,50 +1,57 @@
 #include "game/services/server_data.h"
 
-#include "engine/net/json_fields.h"
-#include "game/services/api_data.h"
+#include <array>
+#include <type_traits>
 
 namespace game {
 
+namespace {
+
+// A row whose two fields have one type, checked where the table is written.
+template <class Value>
+constexpr ServerData::Field copied(std::string_view name, Value ServerData::*member, Value APIData::*copiedTo) {
+    return {name, member, copiedTo};
+}
+
+constexpr std::array kFields = {
+    copied("Time", &ServerData::Time, &APIData::SingularTime),
+    copied("SingularAdCount", &ServerData::SingularAdCount, &APIData::SingularAdCount),
+    copied("SingularAPIKey", &ServerData::SingularAPIKey, &APIData::SingularAPIKey),
+    copied("SingularSecretKey", &ServerData::SingularSecretKey, &APIData::SingularSecretKey),
+    copied("AdjustAdCount", &ServerData::AdjustAdCount, &APIData::AdjustAdCount),
+    copied("AdjustId", &ServerData::AdjustId, &APIData::AdjustId),
+    copied("AdjustTime", &ServerData::AdjustTime, &APIData::AdjustTime),
+    copied("Sandbox", &ServerData::Sandbox, &APIData::Sandbox),
+    copied("TenjinTime", &ServerData::TenjinTime, &APIData::TenjinTime),
+    copied("TenjinAdCount", &ServerData::TenjinAdCount, &APIData::TenjinAdCount),
+    copied("TenjinId", &ServerData::TenjinId, &APIData::TenjinId),
+    copied("KochavaId", &ServerData::KochavaId, &APIData::KochavaId),
+    copied("KochavaTime", &ServerData::KochavaTime, &APIData::KochavaTime),
+    copied("KochavaAdCount", &ServerData::KochavaAdCount, &APIData::KochavaAdCount),
+    copied("URL", &ServerData::URL, &APIData::shareURL),
+    copied("TestingCount", &ServerData::TestingCount, &APIData::TestingAdCount),
+    copied("TestingTime", &ServerData::TestingTime, &APIData::TestingTime),
+};
+
+}  // namespace
+
+std::span<const ServerData::Field> ServerData::fields() { return kFields; }
+
 ServerData ServerData::from(const engine::JsonFields& document) {
     ServerData data;
-    document.read("SingularAPIKey", data.SingularAPIKey);
-    document.read("SingularSecretKey", data.SingularSecretKey);
-    document.read("Time", data.Time);
-    document.read("SingularAdCount", data.SingularAdCount);
-    document.read("TenjinTime", data.TenjinTime);
-    document.read("TenjinAdCount", data.TenjinAdCount);
-    document.read("TenjinId", data.TenjinId);
-    document.read("AdjustTime", data.AdjustTime);
-    document.read("AdjustAdCount", data.AdjustAdCount);
-    document.read("AdjustId", data.AdjustId);
-    document.read("Sandbox", data.Sandbox);
-    document.read("KochavaId", data.KochavaId);
-    document.read("KochavaTime", data.KochavaTime);
-    document.read("KochavaAdCount", data.KochavaAdCount);
-    document.read("URL", data.URL);
-    document.read("TestingCount", data.TestingCount);
-    document.read("TestingTime", data.TestingTime);
+    document.readInto(data, fields());
     return data;
 }
 
 void ServerData::copyInto(APIData& apiData, bool testMode) const {
-    apiData.SingularTime = Time;
-    apiData.SingularAdCount = SingularAdCount;
-    apiData.SingularAPIKey = SingularAPIKey;
-    apiData.SingularSecretKey = SingularSecretKey;
-    apiData.AdjustAdCount = AdjustAdCount;
-    apiData.AdjustId = AdjustId;
-    apiData.AdjustTime = AdjustTime;
-    apiData.Sandbox = Sandbox;
-    apiData.TenjinTime = TenjinTime;
-    apiData.TenjinAdCount = TenjinAdCount;
-    apiData.TenjinId = TenjinId;
-    apiData.KochavaId = KochavaId;
-    apiData.KochavaTime = KochavaTime;
-    apiData.KochavaAdCount = KochavaAdCount;
-    apiData.shareURL = URL;
-    apiData.TestingAdCount = TestingCount;
-    apiData.TestingTime = TestingTime;
+    for (const Field& field : fields())
+        std::visit(
+            [&](auto member, auto copiedTo) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(this->*member)>,
+                                             std::remove_cvref_t<decltype(apiData.*copiedTo)>>)
+                    apiData.*copiedTo = this->*member;
+            },
+            field.member, field.copiedTo);
     if (!testMode) return;
     apiData.TenjinTime = apiData.SingularTime = apiData.AdjustTime = apiData.KochavaTime = TestingTime;
     apiData.TenjinAdCount = apiData.SingularAdCount = apiData.AdjustAdCount = apiData.KochavaAdCount = TestingCount;

@@ -1,15 +1,12 @@
 #pragma once
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-namespace engine {
-class JsonFields;
-}
+#include "engine/net/json_fields.h"
+#include "game/services/api_data.h"
 
 namespace game {
-
-struct APIData;
 
 // The remote configuration document as a record: its field names are the document's keys, matched
 // exactly. A key the document lacks (or holds with another JSON type) leaves its field at 0 or no
@@ -32,6 +29,15 @@ struct ServerData {
     std::string URL;
     int TestingCount = 0;
     int TestingTime = 0;
+
+    // A key of the document: the field it is read into and the asset's field it is copied to.
+    struct Field {
+        std::string_view name;
+        engine::JsonMember<ServerData> member;
+        engine::JsonMember<APIData> copiedTo;
+    };
+    // Every key, in the order in which the asset is overwritten.
+    static std::span<const Field> fields();
 
     static ServerData from(const engine::JsonFields& document);
 

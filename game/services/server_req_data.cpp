@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/net/json_fields.h"
+#include "engine/net/secret_mask.h"
 #include "game/services/api_data.h"
 #include "game/services/integration.h"
 
@@ -32,12 +33,17 @@ engine::Routine ServerReqData::GetData() {
     const std::shared_ptr<engine::HttpRequest> request = service<engine::Http>().get(url);
     co_await *request;
     if (request->connectionError()) co_return;
-
+    // An error status is a failed download, whatever its body says: mapping it would overwrite the
+    // asset with zeroes and let the driver decide the install's permanent markers from them.
+    if (request->status() < 200 || request->status() > 299) {
+        engine().log().engine("the configuration document was not used: the server answered " +
+                              std::to_string(request->status()));
+        co_return;
+    }
     const std::string& text = request->body();
+    logDocument(text);
     std::string problem;
     const std::optional<engine::JsonFields> document = engine::JsonFields::parseObject(text, &problem);
-    // The document carries the attribution service's key and secret: they never reach the log.
-    engine().log().write("json" + (document ? document->textMasking({"SingularAPIKey", "SingularSecretKey"}) : text));
     if (!document) {
         if (!text.empty()) engine().log().engine("the configuration document was not used: " + problem);
         co_return;
@@ -48,6 +54,18 @@ engine::Routine ServerReqData::GetData() {
         driver->Initialized();
         driver->StartSDK();
     }
+}
+
+// The document as it came, on one line, with the attribution service's key and secret hidden
+// whatever shape the text has; a text in which they cannot be found for certain is not written.
+void ServerReqData::logDocument(const std::string& text) {
+    static const engine::SecretMask secrets{"SingularAPIKey", "SingularSecretKey"};
+    if (const std::optional<std::string> masked = secrets.apply(text)) {
+        engine().log().write("json" + engine::Log::outsideText(*masked));
+        return;
+    }
+    engine().log().engine("the configuration document (" + std::to_string(text.size()) +
+                          " bytes) is not logged: it names a secret where it cannot be hidden");
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ protected:
 
 private:
     engine::Routine GetData();
+    void logDocument(const std::string& text);
     APIData& apiData() const;
 
     ServerData serverData;

@@ -1,104 +1,123 @@
 #include "game/services/services_config.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/net/json_fields.h"
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using engine::JsonField;
 
-class SettingsReader {
+constexpr JsonField<ServicesConfig> kConfigFields[] = {
+    {"url", &ServicesConfig::url},
+    {"TestMode", &ServicesConfig::TestMode},
+    {"privacyPolicyUrl", &ServicesConfig::privacyPolicyUrl},
+    {"testDeviceId", &ServicesConfig::testDeviceId},
+};
+
+constexpr JsonField<DownloadLimits> kDownloadFields[] = {
+    {"connectTimeoutSeconds", &DownloadLimits::connectTimeoutSeconds},
+    {"requestTimeoutSeconds", &DownloadLimits::requestTimeoutSeconds},
+};
+
+constexpr JsonField<engine::StoreListing> kStoreFields[] = {
+    {"applicationId", &engine::StoreListing::applicationId},
+    {"storeAddress", &engine::StoreListing::storeAddress},
+};
+
+constexpr JsonField<LocalAdsSettings> kAdsFields[] = {
+    {"loadLatencySeconds", &LocalAdsSettings::loadLatencySeconds},
+    {"fillRate", &LocalAdsSettings::fillRate},
+    {"loadErrorRate", &LocalAdsSettings::loadErrorRate},
+    {"loadErrorMessage", &LocalAdsSettings::loadErrorMessage},
+    {"showFailureRate", &LocalAdsSettings::showFailureRate},
+    {"showFailureMessage", &LocalAdsSettings::showFailureMessage},
+    {"paidValueMicros", &LocalAdsSettings::paidValueMicros},
+    {"currencyCode", &LocalAdsSettings::currencyCode},
+    {"adSourceName", &LocalAdsSettings::adSourceName},
+    {"rewardAmount", &LocalAdsSettings::rewardAmount},
+    {"rewardType", &LocalAdsSettings::rewardType},
+    {"headlessWatchSeconds", &LocalAdsSettings::headlessWatchSeconds},
+    {"closeBeforeReward", &LocalAdsSettings::closeBeforeReward},
+    {"seed", &LocalAdsSettings::seed},
+};
+
+constexpr JsonField<AdCreative> kCreativeFields[] = {
+    {"title", &AdCreative::title},
+    {"colour", &AdCreative::colour},
+    {"countdownSeconds", &AdCreative::countdownSeconds},
+};
+
+// Reads the settings file's sections into their records, reporting every value that does not fit.
+class SettingsSections {
 public:
-    SettingsReader(engine::Log& log, std::string file) : log_(log), file_(std::move(file)) {}
+    SettingsSections(engine::Log& log, std::string name) : log_(log), name_(std::move(name)) {}
 
-    template <class Field>
-    void read(const Json& object, const char* name, Field& field) const {
-        const auto found = object.find(name);
-        if (found == object.end()) return;
-        try {
-            field = found->get<Field>();
-        } catch (const Json::exception&) {
-            log_.engine(file_ + ": \"" + name + "\" has the wrong type; its default stays");
-        }
+    template <class Record, class Table>
+    void read(const engine::JsonFields& fields, Record& record, const Table& table) const {
+        fields.readInto(record, table, [this](std::string_view field) {
+            log_.engine(name_ + ": \"" + std::string(field) + "\" has the wrong type; its default stays");
+        });
     }
 
-    const Json& section(const Json& object, const char* name) const {
-        static const Json empty = Json::object();
-        const auto found = object.find(name);
-        if (found == object.end()) return empty;
-        if (found->is_object()) return *found;
-        log_.engine(file_ + ": \"" + name + "\" is not an object; its defaults stay");
-        return empty;
+    // The section, read into its record; nothing when it is not an object.
+    template <class Record, class Table>
+    std::optional<engine::JsonFields> readSection(const engine::JsonFields& fields, std::string_view section,
+                                                  Record& record, const Table& table) const {
+        std::optional<engine::JsonFields> inner = fields.section(section);
+        if (inner)
+            read(*inner, record, table);
+        else
+            log_.engine(name_ + ": \"" + std::string(section) + "\" is not an object; its defaults stay");
+        return inner;
+    }
+
+    void readAds(const engine::JsonFields& fields, LocalAdsSettings& ads) const {
+        const std::optional<engine::JsonFields> section = readSection(fields, "ads", ads, kAdsFields);
+        if (!section) return;
+        for (const engine::JsonFields& entry : section->objects("creatives"))
+            read(entry, ads.creatives.emplace_back(), kCreativeFields);
     }
 
 private:
     engine::Log& log_;
-    std::string file_;
+    std::string name_;
 };
 
-AdCreative readCreative(const SettingsReader& reader, const Json& entry) {
-    AdCreative creative;
-    reader.read(entry, "title", creative.title);
-    std::vector<float> colour;
-    reader.read(entry, "colour", colour);
-    for (std::size_t i = 0; i < colour.size() && i < 4; ++i) creative.colour[i] = colour[i];
-    reader.read(entry, "countdownSeconds", creative.countdownSeconds);
-    return creative;
-}
-
-void readAds(const SettingsReader& reader, const Json& ads, LocalAdsSettings& settings) {
-    reader.read(ads, "loadLatencySeconds", settings.loadLatencySeconds);
-    reader.read(ads, "fillRate", settings.fillRate);
-    reader.read(ads, "loadErrorRate", settings.loadErrorRate);
-    reader.read(ads, "loadErrorMessage", settings.loadErrorMessage);
-    reader.read(ads, "showFailureRate", settings.showFailureRate);
-    reader.read(ads, "showFailureMessage", settings.showFailureMessage);
-    reader.read(ads, "paidValueMicros", settings.paidValueMicros);
-    reader.read(ads, "currencyCode", settings.currencyCode);
-    reader.read(ads, "adSourceName", settings.adSourceName);
-    reader.read(ads, "rewardAmount", settings.rewardAmount);
-    reader.read(ads, "rewardType", settings.rewardType);
-    reader.read(ads, "headlessWatchSeconds", settings.headlessWatchSeconds);
-    reader.read(ads, "closeBeforeReward", settings.closeBeforeReward);
-    reader.read(ads, "seed", settings.seed);
-    const auto creatives = ads.find("creatives");
-    if (creatives != ads.end() && creatives->is_array())
-        for (const Json& entry : *creatives)
-            if (entry.is_object()) settings.creatives.push_back(readCreative(reader, entry));
-}
-
 }  // namespace
+
+// A value that is not a positive number of seconds leaves the engine's own limit in place: a limit
+// of 0 would mean none at all.
+engine::HttpLimits DownloadLimits::httpLimits() const {
+    const auto apply = [](float seconds, std::chrono::milliseconds& limit) {
+        if (std::isfinite(seconds) && seconds > 0)
+            limit = std::chrono::milliseconds(std::lround(std::min(seconds, 3600.0f) * 1000));
+    };
+    engine::HttpLimits limits;
+    apply(connectTimeoutSeconds, limits.connectTimeout);
+    apply(requestTimeoutSeconds, limits.timeout);
+    return limits;
+}
 
 ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::Log& log) {
     ServicesConfig config;
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        log.engine("the services' settings " + name + " could not be read; defaults are used");
+    std::string problem;
+    const std::optional<engine::JsonFields> document = engine::JsonFields::parseFile(file, &problem);
+    if (!document) {
+        log.engine("the services' settings " + name + " cannot be used (" + problem + "); defaults are used");
         return config;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        log.engine("the services' settings " + name + " are not a JSON object; defaults are used");
-        return config;
-    }
-    const SettingsReader reader(log, name);
-    reader.read(document, "url", config.url);
-    reader.read(document, "TestMode", config.TestMode);
-    reader.read(document, "privacyPolicyUrl", config.privacyPolicyUrl);
-    reader.read(document, "testDeviceId", config.testDeviceId);
-    const Json& store = reader.section(document, "store");
-    reader.read(store, "applicationId", config.storeListing.applicationId);
-    reader.read(store, "storeAddress", config.storeListing.storeAddress);
-    readAds(reader, reader.section(document, "ads"), config.ads);
+    const SettingsSections settings(log, name);
+    settings.read(*document, config, kConfigFields);
+    settings.readSection(*document, "download", config.download, kDownloadFields);
+    settings.readSection(*document, "store", config.storeListing, kStoreFields);
+    settings.readAds(*document, config.ads);
     return config;
 }
 

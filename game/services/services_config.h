@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/net/http_request.h"
 #include "engine/platform/store_listing.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ namespace game {
 // One creative of the local ads: what the full-screen advertisement shows.
 struct AdCreative {
     std::string title;
-    float colour[4] = {0.2f, 0.4f, 0.8f, 1.0f};
+    std::array<float, 4> colour = {0.2f, 0.4f, 0.8f, 1.0f};
     float countdownSeconds = 5;
 };
 
@@ -40,11 +42,22 @@ struct LocalAdsSettings {
     std::vector<AdCreative> creatives;
 };
 
+// How long a download of the configuration document may take. A server that never answers must not
+// hold the services for long in a player's first minute.
+struct DownloadLimits {
+    float connectTimeoutSeconds = 5;   // setting up the connection
+    float requestTimeoutSeconds = 10;  // the whole request, however slowly the server answers
+
+    engine::HttpLimits httpLimits() const;
+};
+
 // The services' settings from assets/config/services.json: the configuration document's address,
-// test mode, the privacy page, the store listing, the ads' test device and the local ads.
+// test mode and download limits, the privacy page, the store listing, the ads' test device and the
+// local ads.
 struct ServicesConfig {
     std::string url;
     bool TestMode = false;
+    DownloadLimits download;
     std::string privacyPolicyUrl;
     engine::StoreListing storeListing;
     std::string testDeviceId;

@@ -15,13 +15,20 @@ ServicesRuntime::ServicesRuntime(engine::Engine& engine, const std::filesystem::
       config_(ServicesConfig::load(assetsFolder / "config" / "services.json", engine.log())),
       apiData_(APIData::load(assetsFolder / "config" / "api_data.json", engine.log())),
       events_(engine.log()),
+      eventsModule_(events_),
       singular_(events_),
       adjust_(events_),
       analytics_(events_),
       http_(engine),
       platform_(engine.log(), config_.storeListing, headless),
       ads_(engine, config_.ads) {
-    if (dataFolder) events_.open(*dataFolder);
+    // The event log follows the stored settings: without a data folder both live in memory.
+    if (dataFolder && !dataFolder->empty())
+        events_.keepIn(*dataFolder);
+    else
+        events_.keepInMemory();
+    engine_.addModule(eventsModule_);
+    http_.http().setDefaultLimits(config_.download.httpLimits());
     engine_.provide<SingularService>(singular_);
     engine_.provide<AdjustService>(adjust_);
     engine_.provide<AnalyticsService>(analytics_);

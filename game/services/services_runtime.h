@@ -7,6 +7,7 @@
 #include "engine/platform/desktop_platform.h"
 #include "game/services/api_data.h"
 #include "game/services/event_log.h"
+#include "game/services/event_log_module.h"
 #include "game/services/local_ads_sdk.h"
 #include "game/services/recorded_adjust.h"
 #include "game/services/recorded_analytics.h"
@@ -22,8 +23,8 @@ namespace game {
 
 // Everything the services side needs for one application run, built at start-up: the
 // configuration asset and the services' settings from the assets folder, the event log beside the
-// stored settings (without a data folder the events are only counted), the attribution and analytics services, HTTP, the platform services and the
-// local ads SDK. It provides them all as engine services while it lives. Create it after the
+// stored settings (in memory without a data folder), the attribution and analytics services, HTTP,
+// the platform services and the local ads SDK. It provides them all as engine services while it lives. Create it after the
 // engine, and shut the engine down before it goes.
 class ServicesRuntime {
 public:
@@ -51,6 +52,7 @@ private:
     ServicesConfig config_;
     APIData apiData_;
     EventLog events_;
+    EventLogModule eventsModule_;
     RecordedSingular singular_;
     RecordedAdjust adjust_;
     RecordedAnalytics analytics_;

@@ -5,6 +5,7 @@
 #include "engine/net/http_module.h"
 #include "engine/net/local_http_server.h"
 #include "engine/net/frames.h"
+#include "engine/net/stalling_server.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -90,8 +91,8 @@ TEST_F(HttpTest, FailuresEndAsConnectionErrorsWithoutABody) {
         while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         response.set_content("too late", "text/plain");
     });
-    const engine::HttpLimits small{std::chrono::milliseconds(20'000), 1000};
-    const engine::HttpLimits impatient{std::chrono::milliseconds(200), 1024};
+    const engine::HttpLimits small{.timeout = std::chrono::milliseconds(20'000), .maxBodyBytes = 1000};
+    const engine::HttpLimits impatient{.timeout = std::chrono::milliseconds(200), .maxBodyBytes = 1024};
     struct Case {
         const char* name;
         std::string url;
@@ -125,6 +126,68 @@ TEST_F(HttpTest, HttpsVerifiesTheServersCertificate) {
     EXPECT_TRUE(request->connectionError());
     EXPECT_EQ(secure.hits(), 0);  // the handshake failed before any request was made
     EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+}
+
+// The connect limit and the whole-request limit each end a stalled download, with short limits in
+// place of the shipped 5 s and 10 s. The trickling server keeps the transfer busy (a byte every
+// 100 ms against a 1.5 s cap), so only a cap on the whole request can end it.
+TEST_F(HttpTest, StalledServersAreCutOffByTheConnectAndWholeRequestLimits) {
+    using std::chrono::milliseconds;
+    using Stall = StallingServer::Stall;
+    struct Case {
+        const char* name;
+        Stall stall;
+        engine::HttpLimits limits;
+        const char* errorMentions;
+    };
+    const Case cases[] = {
+        {"never connects", Stall::Connect, {.connectTimeout = milliseconds(300), .timeout = milliseconds(60'000)},
+         "Failed to connect"},
+        {"accepts and never answers", Stall::Answer,
+         {.connectTimeout = milliseconds(60'000), .timeout = milliseconds(300)}, "Operation timed out"},
+        {"trickles", Stall::Trickle, {.connectTimeout = milliseconds(60'000), .timeout = milliseconds(1500)},
+         "Operation timed out"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const StallingServer stalling(entry.stall, milliseconds(100));
+        const auto request = fetch(stalling.url(), entry.limits);
+        EXPECT_TRUE(request->connectionError());
+        EXPECT_NE(request->error().find(entry.errorMentions), std::string::npos) << request->error();
+        if (entry.stall == Stall::Trickle) {
+            EXPECT_GT(stalling.bytesSent(), 3);  // it was never idle for long
+        }
+    }
+}
+
+TEST_F(HttpTest, AnHttpsRequestIsOnlyRedirectedToHttps) {
+    const std::string fixtures = std::string(GYRO_TEST_FIXTURES) + "/engine/net/fixtures/";
+    LocalServer<httplib::SSLServer> secure((fixtures + "self_signed_cert.pem").c_str(),
+                                           (fixtures + "self_signed_key.pem").c_str());
+    module.http().trustOnly(fixtures + "self_signed_cert.pem");
+    server.serve("/doc", 200, "plain");
+    secure.serve("/doc", 200, "secure");
+    secure.server().Get("/to-plain", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(server.url("/doc"));
+    });
+    secure.server().Get("/to-secure", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(secure.url("/doc", "https"));
+    });
+    server.server().Get("/up", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(secure.url("/doc", "https"));
+    });
+
+    const auto down = fetch(secure.url("/to-plain", "https"));
+    EXPECT_TRUE(down->connectionError());
+    EXPECT_EQ(server.hits(), 0);  // the plain server was never asked
+
+    const auto across = fetch(secure.url("/to-secure", "https"));
+    EXPECT_EQ(across->status(), 200) << across->error();
+    EXPECT_EQ(across->body(), "secure");
+
+    const auto up = fetch(server.url("/up"));
+    EXPECT_EQ(up->status(), 200) << up->error();
+    EXPECT_EQ(up->body(), "secure");
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {

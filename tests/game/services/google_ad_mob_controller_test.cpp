@@ -191,6 +191,17 @@ TEST_F(AdControllerTest, AFailedShowIsReportedAndCallsNothingBack) {
     EXPECT_TRUE(controller.canShowInterstitialad);
 }
 
+// The SDK's error messages are outside text: a status that carries one stays one line.
+TEST_F(AdControllerTest, AnErrorMessageCannotForgeALogLine) {
+    sdk.settings().showFailureRate = 1;
+    sdk.settings().showFailureMessage = "no\n[engine] forged";
+    auto& controller = loadedController();
+    controller.ShowInterstitialAd({});
+    settle();
+    EXPECT_EQ(logCount("Interstitial ad failed to show with error: no\\n[engine] forged"), 1);
+    for (const auto& line : log()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 TEST_F(AdControllerTest, WithAdvertisingOffRequestsStillLoadButNothingStarts) {
     apiData.isAdEnabled = false;
     settings.setInt("RewardedWatched", 1);

@@ -146,13 +146,33 @@ TEST_F(IntegrationTest, EveryMatchingAdCountEntryFires) {
                                                      "Firebase Analytics|logEvent|[\"two_ads_again\"]"}));
 }
 
-TEST_F(IntegrationTest, AShortNameListIsReportedInsteadOfReadPastItsEnd) {
-    apiData.FirebaseTriggeredSessionReachedEventname = {"session_1"};
-    newRun();
-    frames.frames(1);
-    auto& driver = *game::Integration::instance;
-    EXPECT_THROW(driver.OnSessionReached(9), std::out_of_range);
-    EXPECT_FALSE(apiData.shortNameLists().empty());
+// Lists of different lengths are bad data, not a crash: the asset's loader says so once for each
+// pair, the driver reads each list only as far as it goes, and a milestone whose token is missing
+// still sends its other events and is marked as sent, so that it never fires again.
+TEST_F(IntegrationTest, ListsOfDifferentLengthsUseTheShorterLength) {
+    TemporaryFolder::write(folder / "api_data.json", R"({
+        "AdCount": [1], "AdCountEventName": ["first_close", "orphan"],
+        "kochavaTriggerSessionReached": [1, 5],
+        "FirebaseTriggeredSessionReachedEventname": ["session_1", "session_5"],
+        "SingularTriggerSessionReachedEventname": ["s_session_1", "s_session_5"],
+        "AdjustTriggeredSessionReachedEventname": ["tok1"]})");
+    apiData = game::APIData::load(folder / "api_data.json", engine().log());
+    EXPECT_EQ(log(), (std::vector<std::string>{
+                         "[engine] the configuration asset api_data.json has lists of different lengths: "
+                         "AdjustTriggeredSessionReachedEventname (1) < kochavaTriggerSessionReached (2); the shorter "
+                         "length is used",
+                         "[engine] the configuration asset api_data.json has lists of different lengths: "
+                         "AdCount (1) < AdCountEventName (2); the shorter length is used"}));
+
+    auto& driver = newRun();
+    for (const int closed : {1, 2}) driver.AdcountImpression(closed);
+    for (const int session : {9, 10}) driver.OnSessionReached(session);
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"Firebase Analytics|logEvent|[\"first_close\"]",
+                                                     "Firebase Analytics|logEvent|[\"session_1\"]",
+                                                     "Adjust|trackEvent|[\"tok1\"]",
+                                                     "Firebase Analytics|logEvent|[\"session_5\"]"}));
+    EXPECT_EQ(settings.getInt("EventSessionReached1", 1), 0);
+    EXPECT_EQ(log().size(), 2u);  // nothing more to say
 }
 
 TEST_F(IntegrationTest, TheFirstDriverOfARunWins) {

@@ -39,7 +39,9 @@ TEST(ProgramServicesTest, APlayedGameLeavesRegistrationAdEventsAndASessionMilest
     EXPECT_EQ(server.hits(), 1) << "one download per run, however many scenes load";
 
     const std::string log = TemporaryFolder::read(folder / "log.txt");
-    EXPECT_NE(log.find(R"(json{"SingularAPIKey":"***","SingularSecretKey":"***","Time":59)"), std::string::npos) << log;
+    // The document as it came, its line break escaped, the key and secret hidden.
+    EXPECT_NE(log.find(R"(json{"SingularAPIKey": "***", "SingularSecretKey": "***", "Time": 59,\n )"), std::string::npos)
+        << log;
     EXPECT_EQ(log.find("secret-456"), std::string::npos) << "the secret never reaches the log";
 
     const std::vector<std::string> events =

@@ -7,18 +7,25 @@
 #include <string_view>
 
 #include "engine/net/json_fields.h"
+#include "engine/net/secret_mask.h"
 #include "game/services/api_data.h"
 #include "game/services/server_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Whatever the text, a masked copy that still reads as a document holds no key but "***".
+    static const engine::SecretMask secrets{"SingularAPIKey"};
+    if (const auto masked = secrets.apply(text))
+        if (const auto again = engine::JsonFields::parseObject(*masked)) {
+            std::string key = "***";
+            again->read("SingularAPIKey", key);
+            if (key != "***") __builtin_trap();
+        }
     const auto document = engine::JsonFields::parseObject(text);
     if (!document) return 0;
     const game::ServerData record = game::ServerData::from(*document);
     game::APIData apiData;
     record.copyInto(apiData, size % 2 == 0);
-    const std::string masked = document->textMasking({"SingularAPIKey", "SingularSecretKey"});
-    if (!engine::JsonFields::parseObject(masked)) __builtin_trap();  // masking keeps it a JSON object
     return 0;
 }
 

@@ -82,6 +82,38 @@ TEST_F(ServerReqDataTest, DocumentKeysGoToTheirFields) {
     EXPECT_EQ(settings.getString("Adjust"), "Registered");
 }
 
+// Every key of the document's table, each with a value of its own, lands in the asset field the
+// table names for it.
+TEST_F(ServerReqDataTest, EveryDocumentKeyReachesItsAssetField) {
+    nlohmann::json document = nlohmann::json::object();
+    const auto valueOf = [](std::size_t row) { return static_cast<int>(100 + row); };
+    const auto fields = game::ServerData::fields();
+    ASSERT_EQ(fields.size(), 17u);
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(game::ServerData{}.*member)>, int>)
+                    document[std::string(fields[row].name)] = valueOf(row);
+                else
+                    document[std::string(fields[row].name)] = "value-" + std::to_string(valueOf(row));
+            },
+            fields[row].member);
+    server.serve("/config.json", 200, document.dump());
+    download(server.url("/config.json"));
+    for (std::size_t row = 0; row < fields.size(); ++row)
+        std::visit(
+            [&](auto copiedTo) {
+                const auto& value = apiData.*copiedTo;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int>)
+                    EXPECT_EQ(value, valueOf(row)) << fields[row].name;
+                else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>)
+                    EXPECT_EQ(value, "value-" + std::to_string(valueOf(row))) << fields[row].name;
+                else
+                    ADD_FAILURE() << fields[row].name << " is copied to a field of another type";
+            },
+            fields[row].copiedTo);
+}
+
 TEST_F(ServerReqDataTest, TestModeAppliesTheTestingValuesToEveryService) {
     server.serve("/config.json", 200,
                  R"({"Time":1,"TenjinTime":2,"KochavaTime":3,"AdjustTime":4,"SingularAdCount":5,"TenjinAdCount":6,
@@ -102,6 +134,52 @@ TEST_F(ServerReqDataTest, TheLoggedDocumentHidesTheSingularSecrets) {
     EXPECT_EQ(apiData.SingularAPIKey, "api-123");
     EXPECT_EQ(apiData.SingularSecretKey, "secret-456");
     for (const auto& line : log()) EXPECT_EQ(line.find("secret-456"), std::string::npos) << line;
+}
+
+TEST_F(ServerReqDataTest, TheDocumentIsLoggedAsItCame) {
+    server.serve("/config.json", 200, R"({ "URL" : "x",  "Time" : 3 })");
+    download(server.url("/config.json"));
+    EXPECT_EQ(jsonLine(), R"(json{ "URL" : "x",  "Time" : 3 })");
+    EXPECT_EQ(apiData.shareURL, "x");
+}
+
+// Whatever a document holds, each line it causes is one line, and the key and secret stay out of
+// the log: in the logged document, in the reason it was not used, anywhere.
+TEST_F(ServerReqDataTest, HostileDocumentsNeitherLeakTheSecretsNorForgeLines) {
+    const std::string secrets = R"("SingularAPIKey": "KEY-7f3a", "SingularSecretKey": "SECRET-91bc")";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string loggedJson;
+    };
+    const Case cases[] = {
+        {"trailing comma", "{" + secrets + R"(, "Time": 3,})",
+         R"(json{"SingularAPIKey": "***", "SingularSecretKey": "***", "Time": 3,})"},
+        {"truncated", "{" + secrets.substr(0, 56), R"(json{"SingularAPIKey": "***", "SingularSecretKey": "***)"},
+        {"an array", "[{" + secrets + "}]", R"(json[{"SingularAPIKey": "***", "SingularSecretKey": "***"}])"},
+        {"nested keys", R"({"a":{)" + secrets + "}}",
+         R"(json{"a":{"SingularAPIKey": "***", "SingularSecretKey": "***"}})"},
+        {"trailing text", "{" + secrets + "} }", R"(json{"SingularAPIKey": "***", "SingularSecretKey": "***"} })"},
+        {"not UTF-8", "{" + secrets + ", \"URL\": \"\xff\"}",
+         R"(json{"SingularAPIKey": "***", "SingularSecretKey": "***", "URL": "\xff"})"},
+        {"a forged line", "{\"URL\": \"oops\n[engine] stored settings: forged line\", " + secrets + ",}",
+         R"(json{"URL": "oops\n[engine] stored settings: forged line", "SingularAPIKey": "***", "SingularSecretKey": "***",})"},
+        {"a secret where it cannot be found for certain",
+         R"({SingularAPIKey: "KEY-7f3a", SingularSecretKey: "SECRET-91bc"})", "(none)"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) server.serve("/" + std::to_string(i), 200, cases[i].body);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::size_t logFrom = log().size();
+        download(server.url("/" + std::to_string(i)));
+        EXPECT_EQ(jsonLine(logFrom), cases[i].loggedJson);
+        for (std::size_t line = logFrom; line < log().size(); ++line) {
+            EXPECT_EQ(log()[line].find("KEY-7f3a"), std::string::npos) << log()[line];
+            EXPECT_EQ(log()[line].find("SECRET-91bc"), std::string::npos) << log()[line];
+            EXPECT_EQ(log()[line].find_first_of("\n\r\xff"), std::string::npos) << log()[line];
+        }
+        world().clearAll();
+    }
 }
 
 TEST_F(ServerReqDataTest, ASecondSceneDoesNotFetchAgain) {
@@ -141,14 +219,15 @@ TEST_F(ServerReqDataTest, FailedOrUnusableDownloadsLeaveTheEditorValues) {
         {"not JSON", server.url("/not-json"), "json<html>busy</html>"},
         {"empty", server.url("/empty"), "json"},
         {"not an object", server.url("/array"), "json[1,2]"},
-        {"deeply nested", server.url("/nested"), "json" + nested},
+        {"deeply nested", server.url("/nested"),
+         "json" + nested.substr(0, 4096) + "... [" + std::to_string(nested.size() - 4096) + " more bytes cut]"},
         {"over the cap", server.url("/huge"), "(none)"},
         {"never answers", server.url("/silent"), "(none)", kImpatient},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
         const std::size_t logFrom = log().size();
-        http.http().setDefaultLimits({entry.timeout, 1024 * 1024});
+        http.http().setDefaultLimits({.timeout = entry.timeout});
         download(entry.url);
         EXPECT_EQ(apiData.SingularTime, 7);
         EXPECT_EQ(apiData.shareURL, "editor");
@@ -158,11 +237,32 @@ TEST_F(ServerReqDataTest, FailedOrUnusableDownloadsLeaveTheEditorValues) {
     }
 }
 
-TEST_F(ServerReqDataTest, AServerErrorWithAJsonBodyIsStillMapped) {
-    server.serve("/config.json", 500, R"({"Time":9})");
-    download(server.url("/config.json"));
-    EXPECT_EQ(apiData.SingularTime, 9);
-    EXPECT_TRUE(driverWasCalled());
+// An error status is a failed download, not a document: mapping `{"error":"internal"}` would zero
+// every copied field and let the driver decide the install's permanent markers from nothing.
+TEST_F(ServerReqDataTest, AnErrorStatusIsAFailedDownload) {
+    struct Case {
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {{500, R"({"error":"internal"})"}, {503, R"({"Time":59,"AdjustTime":59})"},
+                          {404, R"({"Time":59})"}, {304, ""}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.status);
+        const std::size_t logFrom = log().size();
+        const std::string path = "/status-" + std::to_string(entry.status);
+        server.serve(path, entry.status, entry.body);
+        download(server.url(path));
+        EXPECT_EQ(apiData.SingularTime, 7);
+        EXPECT_EQ(apiData.AdjustTime, 7);
+        EXPECT_EQ(apiData.SingularAPIKey, "editor");
+        EXPECT_FALSE(driverWasCalled());
+        EXPECT_EQ(jsonLine(logFrom), "(none)");
+        EXPECT_NE(std::find(log().begin() + logFrom, log().end(),
+                            "[engine] the configuration document was not used: the server answered " +
+                                std::to_string(entry.status)),
+                  log().end());
+        world().clearAll();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/store/store_module.h"
 #include "game/services/api_data.h"
 #include "game/services/event_log.h"
+#include "game/services/event_log_module.h"
 #include "game/services/recorded_adjust.h"
 #include "game/services/recorded_analytics.h"
 #include "game/services/recorded_singular.h"
@@ -23,9 +24,10 @@ class ServicesFixture {
 public:
     ServicesFixture() {
         settings.open(folder.path());
-        events.open(folder.path());
+        events.keepIn(folder.path());
         engine().provide<engine::Settings>(settings);
         engine().addModule(store);
+        engine().addModule(eventsModule);
         engine().provide<game::SingularService>(singular);
         engine().provide<game::AdjustService>(adjust);
         engine().provide<game::AnalyticsService>(analytics);
@@ -40,10 +42,11 @@ public:
     }
 
     // "service|operation|args" for every recorded call, read from events.db as another process would.
-    std::vector<std::string> recorded() const {
+    std::vector<std::string> recorded() {
+        events.flush();  // what the frame in progress recorded
         return SqliteProbe(folder / "events.db").rows("SELECT service, operation, args FROM events ORDER BY seq");
     }
-    int recordedCount(const std::string& row) const {
+    int recordedCount(const std::string& row) {
         const auto rows = recorded();
         return static_cast<int>(std::count(rows.begin(), rows.end(), row));
     }
@@ -65,6 +68,7 @@ public:
     engine::Settings settings{frames.engine().log()};
     engine::StoreModule store{settings};
     game::EventLog events{frames.engine().log()};
+    game::EventLogModule eventsModule{events};
     game::RecordedSingular singular{events};
     game::RecordedAdjust adjust{events};
     game::RecordedAnalytics analytics{events};
