@@ -109,6 +109,7 @@ void World::activate(Component& component) {
     }
     if (component.enabled_ && !component.activeAndEnabled_) {
         component.activeAndEnabled_ = true;
+        if (!component.started_) startsPending_ = true;
         guard(component, "enable", [&] { component.onEnable(); });
     }
 }
@@ -128,6 +129,8 @@ void World::noteRoutineOwner(Component& component) {
 // ---- frame phases ----
 
 void World::runStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     // Indexing, not iterators: a start callback may add components, which start in this phase too.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];

@@ -75,7 +75,8 @@ public:
         }
     }
 
-    // The phases of a frame, called by the engine in order.
+    // The phases of a frame, called by the engine in order. runStarts may also be called between
+    // two deliveries of input, so that what one of them showed has started before the next.
     void runStarts();
     void runPhysicsSteps();
     void runUpdates();
@@ -122,6 +123,7 @@ private:
     std::set<std::pair<const Component*, const char*>> reportedFaults_;
     int buildDepth_ = 0;
     bool destroysPending_ = false;
+    bool startsPending_ = false;  // some component became active and has not started yet
     std::uint64_t endOfFramePhase_ = 0;
 };
 
