@@ -14,6 +14,7 @@ constexpr double kStepTolerance = 1e-7;
 Engine::Engine(EngineOptions options)
     : options_(options),
       random_(options.seed),
+      mainThread_(log_),
       startedAt_(std::chrono::steady_clock::now()),
       lastFrameAt_(startedAt_),
       world_(*this) {}

@@ -28,7 +28,7 @@ void FirebaseManager::start() {
                 AnalyticsService& analytics = manager->service<AnalyticsService>();
                 analytics.logEvent(analytics.loginEventName());
             }
-        });
+        }, "the analytics service");
     });
 }
 
