@@ -115,9 +115,29 @@ private:
     void reportFault(Component& component, const char* callbackName, const char* kind, const char* what);
     SceneObject* findMatch(std::string_view nameOrPath, bool includeInactive) const;
 
+    // Calls `callback` on every live, started component of `members` that has such a callback, and
+    // drops those found to have none (flag): they are never called for that phase again.
+    template <class Callback>
+    void runPhase(std::vector<Component*>& members, bool Component::InheritedCallbacks::*flag, const char* name,
+                  Callback&& callback) {
+        bool inherited = false;
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& component = *members[i];
+            if (!component.activeAndEnabled_ || component.destroyRequested_ || !component.started_) continue;
+            guard(component, name, [&] { callback(component); });
+            inherited = inherited || component.inherits_.*flag;
+        }
+        if (inherited) std::erase_if(members, [flag](const Component* component) { return component->inherits_.*flag; });
+    }
+
     Engine& engine_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // The components that may have a frame, physics-step or GUI-draw callback, in creation order.
+    std::vector<Component*> frameMembers_;
+    std::vector<Component*> physicsStepMembers_;
+    std::vector<Component*> guiDrawMembers_;
     std::vector<Component*> pendingCreations_;
     std::vector<Component*> routineOwners_;
     std::set<std::pair<const Component*, const char*>> reportedFaults_;
