@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_module.h"
 #include "engine/platform/asset_folder.h"
-#include "engine/platform/assets.h"
+#include "engine/app/assets.h"
 #include "engine/store/settings.h"
 #include "game/managers/game_manager.h"
 #include "game/scenes/game_scenes.h"

@@ -6,10 +6,18 @@ set(GYRO_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${GYRO_ASSETS_DIR})
 file(COPY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${GYRO_ASSETS_DIR})
 
-find_file(GYRO_UI_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
-find_file(GYRO_UI_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
-if(NOT GYRO_UI_FONT OR NOT GYRO_UI_FONT_BOLD)
-  message(FATAL_ERROR "The DejaVu font was not found: run scripts/install-deps")
+# The UI font, looked for in the fonts folder of each install prefix; set GYRO_FONT_DIR to use
+# another copy.
+set(font_roots)
+foreach(prefix IN LISTS CMAKE_SYSTEM_PREFIX_PATH)
+  list(APPEND font_roots ${prefix}/share/fonts)
+endforeach()
+find_path(GYRO_FONT_DIR DejaVuSans.ttf PATHS ${font_roots} PATH_SUFFIXES truetype/dejavu dejavu TTF
+          DOC "Folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf")
+set(GYRO_UI_FONT ${GYRO_FONT_DIR}/DejaVuSans.ttf)
+set(GYRO_UI_FONT_BOLD ${GYRO_FONT_DIR}/DejaVuSans-Bold.ttf)
+if(NOT GYRO_FONT_DIR OR NOT EXISTS ${GYRO_UI_FONT_BOLD})
+  message(FATAL_ERROR "The DejaVu font was not found: run scripts/install-deps, or set GYRO_FONT_DIR")
 endif()
 file(COPY ${GYRO_UI_FONT} ${GYRO_UI_FONT_BOLD} DESTINATION ${GYRO_ASSETS_DIR}/fonts)
 

@@ -8,7 +8,7 @@
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
 #include "engine/platform/asset_folder.h"
-#include "engine/platform/assets.h"
+#include "engine/app/assets.h"
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
 #include "engine/store/store_module.h"

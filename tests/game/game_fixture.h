@@ -7,7 +7,7 @@
 #include "engine/core/component_dispatch.h"
 #include "engine/input/input.h"
 #include "engine/platform/asset_folder.h"
-#include "engine/platform/assets.h"
+#include "engine/app/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/store/settings.h"
 #include "game/effects/loading.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/assets.h"
+#include "engine/app/assets.h"
 
 #include <gtest/gtest.h>
 

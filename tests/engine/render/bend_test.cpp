@@ -1,6 +1,6 @@
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
-#include "tests/engine/render_fixture.h"
+#include "tests/engine/render/fixture.h"
 
 namespace engine {
 namespace {

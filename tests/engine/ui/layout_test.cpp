@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/canvas_scaler.h"
-#include "tests/engine/ui_fixture.h"
-#include "tests/engine/ui_settings_screen.h"
+#include "tests/engine/ui/fixture.h"
+#include "tests/engine/ui/settings_screen.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/back_action.h"
-#include "tests/engine/ui_fixture.h"
-#include "tests/engine/ui_settings_screen.h"
+#include "tests/engine/ui/fixture.h"
+#include "tests/engine/ui/settings_screen.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_setup.h"
 #include "engine/ui/ui_setup.h"
-#include "tests/engine/ui_settings_screen.h"
+#include "tests/engine/ui/settings_screen.h"
 
 namespace engine {
 namespace {

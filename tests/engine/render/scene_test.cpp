@@ -1,7 +1,7 @@
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "tests/engine/render_fixture.h"
+#include "tests/engine/render/fixture.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/engine/physics_fixture.h"
+#include "tests/engine/physics/fixture.h"
 
 namespace {
 

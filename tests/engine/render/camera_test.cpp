@@ -1,4 +1,4 @@
-#include "tests/engine/render_fixture.h"
+#include "tests/engine/render/fixture.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/ui/immediate_gui.h"
-#include "tests/engine/ui_fixture.h"
+#include "tests/engine/ui/fixture.h"
 
 namespace engine {
 namespace {
