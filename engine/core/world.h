@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/class_wide_registry.h"
 #include "engine/core/missing_reference.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -28,6 +29,8 @@ public:
     World& operator=(const World&) = delete;
 
     Engine& engine() const { return engine_; }
+    // The class-wide values of this world: they begin and end with it.
+    ClassWideRegistry& classWide() { return classWide_; }
 
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
 
@@ -132,6 +135,7 @@ private:
     }
 
     Engine& engine_;
+    ClassWideRegistry classWide_;  // before the objects: their destroy callbacks may still read it
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     // The components that may have a frame, physics-step or GUI-draw callback, in creation order.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<FirebaseManager> FirebaseManager::instance;
+engine::Instance<FirebaseManager> FirebaseManager::instance;
 
 void FirebaseManager::onCreate() {
     if (instance) {
