@@ -50,6 +50,18 @@ void pauseWithTheBackKey(ScreenFlowFixture& game) {
     game.input().setKey("Escape", false);
 }
 
+void settingsFromGameOver(ScreenFlowFixture& game) {
+    crashTwice(game);
+    game.click("GameOverScreen/GameOverCard/SettingsButton");
+}
+
+void noVideoPopUp(ScreenFlowFixture& game) {
+    game.services().ads().settings().fillRate = 0;
+    crashOnce(game);
+    game.runUntil([&] { return game.services().ads().quiet(); }, 200);
+    game.click("YesButton");
+}
+
 TEST(FirstFrameClickTest, EveryScreensButtonsAnswerTheFirstFrameAfterTheScreenAppears) {
     const FirstFrameClick cases[] = {
         {"menu", openTheMenu, "PlayButton"},
@@ -64,6 +76,9 @@ TEST(FirstFrameClickTest, EveryScreensButtonsAnswerTheFirstFrameAfterTheScreenAp
         {"game over", crashTwice, "GameOverScreen/GameOverCard/RestartButton"},
         {"game over", crashTwice, "GameOverScreen/GameOverCard/HomeButton"},
         {"game over", crashTwice, "GameOverScreen/GameOverCard/SettingsButton"},
+        {"settings", settingsFromGameOver, "MusicButton"},
+        {"settings", settingsFromGameOver, "BBackButton"},
+        {"no video", noVideoPopUp, "NoAdOkButton"},
     };
     for (const FirstFrameClick& each : cases) {
         SCOPED_TRACE(std::string(each.screen) + ", " + each.button);
