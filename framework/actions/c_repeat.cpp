@@ -10,6 +10,7 @@ void CRepeat::actionWithAction(CAction& pAction, int pLoops) {
 
 void CRepeat::runAction() {
     restartNextFrame_ = false;
+    paused_ = false;  // a run starts the child running, as it does for a paused child
     runChild();
 }
 
