@@ -58,11 +58,14 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void physicsStep() {}
+    // The bodies of update, physicsStep and drawGui mark a class that has none of its own: the world
+    // then stops calling that callback of the component, so a phase costs nothing for components
+    // without it. An override therefore never calls these base bodies.
+    virtual void update() { inherits_.frame = true; }
+    virtual void physicsStep() { inherits_.physicsStep = true; }
     virtual void triggerContact(Collider& /*other*/) {}
     virtual void solidContact(Collider& /*other*/) {}
-    virtual void drawGui() {}
+    virtual void drawGui() { inherits_.guiDraw = true; }
     virtual void applicationPaused(bool /*paused*/) {}
     virtual void applicationQuitting() {}
     virtual void onDestroy() {}
@@ -84,6 +87,11 @@ private:
     bool destroyRequested_ = false;
     bool resumingRoutines_ = false;
     bool stopRoutinesPending_ = false;
+    struct InheritedCallbacks {
+        bool frame = false;
+        bool physicsStep = false;
+        bool guiDraw = false;
+    } inherits_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a component needs from the engine's core.
 #include "engine/core/hermite_curve.h"
+#include "engine/core/instance.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

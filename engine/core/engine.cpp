@@ -14,6 +14,7 @@ constexpr double kStepTolerance = 1e-7;
 Engine::Engine(EngineOptions options)
     : options_(options),
       random_(options.seed),
+      mainThread_(log_),
       startedAt_(std::chrono::steady_clock::now()),
       lastFrameAt_(startedAt_),
       world_(*this) {}
@@ -76,6 +77,10 @@ void Engine::runFrame() {
     mainThread_.drain();
     for (EngineModule* module : modules_) module->beginFrame(*this);
 
+    // Starts come before input, so that nothing receives input before it has started, and again
+    // after it, so that a screen that input showed starts in the frame of the click that showed it.
+    world_.runStarts();
+    for (EngineModule* module : modules_) module->deliverInput(*this);
     world_.runStarts();
 
     physicsTimeOwed_ += frameTime;

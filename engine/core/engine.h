@@ -29,7 +29,7 @@ struct EngineOptions {
 };
 
 // Owns the world, the clocks, the log and the services, and runs the frame:
-//   1 main-thread queue, platform events and input   2 start callbacks
+//   1 main-thread queue, platform events and input   2 start callbacks, then input handed to components
 //   3 fixed steps: physics-step callbacks, the physics step, contacts
 //   4 frame callbacks   5 waiting routines   6 rendering, UI, GUI draw
 //   7 end-of-frame routines, destroys, a requested scene load, store commit   8 pacing

@@ -11,6 +11,9 @@ public:
     virtual ~EngineModule() = default;
     // Platform events and this frame's input state.
     virtual void beginFrame(Engine&) {}
+    // Hands this frame's input to components (clicks, pointer events, navigation). It runs after the
+    // start callbacks, so that no component receives anything before it has started.
+    virtual void deliverInput(Engine&) {}
     // One physics step, after the components' physics-step callbacks; delivers its contacts.
     virtual void fixedStep(Engine&) {}
     // Drawing: cameras, UI controls, the immediate-mode GUI.

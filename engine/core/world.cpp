@@ -81,6 +81,9 @@ World::BuildScope::~BuildScope() {
 
 void World::registerComponent(Component& component) {
     components_.push_back(&component);
+    frameMembers_.push_back(&component);
+    physicsStepMembers_.push_back(&component);
+    guiDrawMembers_.push_back(&component);
     if (building()) {
         component.pending_ = true;
         pendingCreations_.push_back(&component);
@@ -109,6 +112,7 @@ void World::activate(Component& component) {
     }
     if (component.enabled_ && !component.activeAndEnabled_) {
         component.activeAndEnabled_ = true;
+        if (!component.started_) startsPending_ = true;
         guard(component, "enable", [&] { component.onEnable(); });
     }
 }
@@ -128,6 +132,8 @@ void World::noteRoutineOwner(Component& component) {
 // ---- frame phases ----
 
 void World::runStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     // Indexing, not iterators: a start callback may add components, which start in this phase too.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -138,15 +144,13 @@ void World::runStarts() {
 }
 
 void World::runPhysicsSteps() {
-    forEachLiveComponent([this](Component& component) {
-        if (component.started_) guard(component, "physics step", [&] { component.physicsStep(); });
-    });
+    runPhase(physicsStepMembers_, &Component::InheritedCallbacks::physicsStep, "physics step",
+             [](Component& component) { component.physicsStep(); });
 }
 
 void World::runUpdates() {
-    forEachLiveComponent([this](Component& component) {
-        if (component.started_) guard(component, "frame", [&] { component.update(); });
-    });
+    runPhase(frameMembers_, &Component::InheritedCallbacks::frame, "frame",
+             [](Component& component) { component.update(); });
 }
 
 void World::resumeFrameRoutines() {
@@ -169,9 +173,8 @@ void World::resumeEndOfFrameRoutines() {
 }
 
 void World::runGuiDraws() {
-    forEachLiveComponent([this](Component& component) {
-        if (component.started_) guard(component, "GUI draw", [&] { component.drawGui(); });
-    });
+    runPhase(guiDrawMembers_, &Component::InheritedCallbacks::guiDraw, "GUI draw",
+             [](Component& component) { component.drawGui(); });
 }
 
 void World::broadcastPause(bool paused) {
@@ -209,7 +212,11 @@ void World::processDestroys() {
         for (SceneObject* object : doomedObjects) object->markDestroyed();
 
         // Then free them. Lists are compacted, keeping creation order.
-        std::erase_if(components_, [](Component* component) { return !component->alive(); });
+        const auto dead = [](const Component* component) { return !component->alive(); };
+        std::erase_if(components_, dead);
+        std::erase_if(frameMembers_, dead);
+        std::erase_if(physicsStepMembers_, dead);
+        std::erase_if(guiDrawMembers_, dead);
         std::erase_if(pendingCreations_, [](Component* component) { return !component->alive(); });
         std::erase_if(routineOwners_, [](Component* component) { return !component->alive(); });
         std::erase_if(reportedFaults_, [&](const auto& fault) {

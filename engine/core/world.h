@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/class_wide_registry.h"
 #include "engine/core/missing_reference.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -28,6 +29,8 @@ public:
     World& operator=(const World&) = delete;
 
     Engine& engine() const { return engine_; }
+    // The class-wide values of this world: they begin and end with it.
+    ClassWideRegistry& classWide() { return classWide_; }
 
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
 
@@ -75,7 +78,8 @@ public:
         }
     }
 
-    // The phases of a frame, called by the engine in order.
+    // The phases of a frame, called by the engine in order. runStarts may also be called between
+    // two deliveries of input, so that what one of them showed has started before the next.
     void runStarts();
     void runPhysicsSteps();
     void runUpdates();
@@ -114,14 +118,36 @@ private:
     void reportFault(Component& component, const char* callbackName, const char* kind, const char* what);
     SceneObject* findMatch(std::string_view nameOrPath, bool includeInactive) const;
 
+    // Calls `callback` on every live, started component of `members` that has such a callback, and
+    // drops those found to have none (flag): they are never called for that phase again.
+    template <class Callback>
+    void runPhase(std::vector<Component*>& members, bool Component::InheritedCallbacks::*flag, const char* name,
+                  Callback&& callback) {
+        bool inherited = false;
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& component = *members[i];
+            if (!component.activeAndEnabled_ || component.destroyRequested_ || !component.started_) continue;
+            guard(component, name, [&] { callback(component); });
+            inherited = inherited || component.inherits_.*flag;
+        }
+        if (inherited) std::erase_if(members, [flag](const Component* component) { return component->inherits_.*flag; });
+    }
+
     Engine& engine_;
+    ClassWideRegistry classWide_;  // before the objects: their destroy callbacks may still read it
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // The components that may have a frame, physics-step or GUI-draw callback, in creation order.
+    std::vector<Component*> frameMembers_;
+    std::vector<Component*> physicsStepMembers_;
+    std::vector<Component*> guiDrawMembers_;
     std::vector<Component*> pendingCreations_;
     std::vector<Component*> routineOwners_;
     std::set<std::pair<const Component*, const char*>> reportedFaults_;
     int buildDepth_ = 0;
     bool destroysPending_ = false;
+    bool startsPending_ = false;  // some component became active and has not started yet
     std::uint64_t endOfFramePhase_ = 0;
 };
 

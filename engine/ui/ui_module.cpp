@@ -85,7 +85,7 @@ bool UiModule::pointerOverUi(Vec2 position) const {
     return layout_.topmostAt(position) != nullptr || gui_.controlAt(position);
 }
 
-void UiModule::beginFrame(Engine& engine) {
+void UiModule::deliverInput(Engine& engine) {
     if (detached_) return;
     Input* input = engine.findService<Input>();
     attachToInput(input);
@@ -115,6 +115,7 @@ void UiModule::carryOutClickRequests(const Input& input) {
             engine_.log().engine("click " + name + ": the button is not interactable");
             continue;
         }
+        world.runStarts();  // an earlier click of this frame may have shown this button's screen
         world.guard(*button, "click", [button] { button->click(); });
     }
 }

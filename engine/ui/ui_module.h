@@ -32,7 +32,7 @@ public:
     UiModule(const UiModule&) = delete;
     UiModule& operator=(const UiModule&) = delete;
 
-    void beginFrame(Engine& engine) override;
+    void deliverInput(Engine& engine) override;
     void render(Engine& engine) override;
     void shutdown(Engine& engine) override;
     void drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;

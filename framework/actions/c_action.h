@@ -51,24 +51,6 @@ protected:
     // destination and the action completes.
     void advance(float& progress, float rate, float step);
 
-    // The unit direction of a difference of the given length; zero for a distance too short to
-    // travel, which the interpolating actions then leave at their start.
-    template <class Vector>
-    static Vector unitDirection(Vector difference, float length) {
-        return length > kShortestDistance ? difference / length : Vector(0);
-    }
-    static constexpr float kShortestDistance = 0.00001f;
-
-    // The value at progress `completion` on the line from `start` along the unit `direction`.
-    // Progress 1 gives `destination` itself: the unit direction times the length rounds, often by
-    // an ulp off the difference it came from, and an action must end exactly where it was sent. A
-    // line too short to travel has no direction and stays at its start, even at the end.
-    template <class Vector>
-    static Vector pointAt(Vector start, Vector direction, float length, float completion, Vector destination) {
-        if (completion == 1 && length > kShortestDistance) return destination;
-        return start + direction * (length * completion);
-    }
-
     ActionState meState = ActionState::ActionNotRunning;
 };
 

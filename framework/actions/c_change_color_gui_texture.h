@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/ui/image.h"
-#include "framework/actions/c_action.h"
+#include "framework/actions/tween_action.h"
 
 namespace framework {
 
 // Changes a UI image's colour, all four channels together, along a straight line in colour space.
 // A _Duration of 0 or less sets the destination and completes inside runAction.
-class CChangeColorGUITexture : public CAction {
+class CChangeColorGUITexture : public TweenAction<engine::Color> {
 public:
+    CChangeColorGUITexture() : TweenAction({.zeroDuration = ZeroDuration::LandAtOnce, .writesAStillLine = true}) {}
+
     engine::Ref<engine::Image> _TargetTexture;
     // Read from the image at runAction.
     engine::Color _StartColor{0};
@@ -15,19 +17,12 @@ public:
 
     void actionWith(engine::Image& pTexture, engine::Color pEndColor, float pDuration);
 
-    void runAction() override;
-    void setCompletion(float completion) override;
-
 protected:
-    void update() override;
-
-private:
-    engine::Color mColor{0};
-    engine::Vec4 mvNormalized{0};
-    engine::Vec4 mvColor4d{0};
-    float mfDistanceMagnitude = 0;
-    float mfCompletion = 0;
-    float mfRate = 0;
+    bool hasTarget() const override { return _TargetTexture.get() != nullptr; }
+    engine::Color read() const override { return _TargetTexture->color(); }
+    void write(const engine::Color& color) override { _TargetTexture->setColor(color); }
+    engine::Color& startValue() override { return _StartColor; }
+    const engine::Color& destinationValue() const override { return _DestinationColor; }
 };
 
 }  // namespace framework

@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/render/material.h"
-#include "framework/actions/c_action.h"
+#include "framework/actions/tween_action.h"
 
 namespace framework {
 
 // Changes a material's colour (and so that of every renderer sharing it), all four channels
 // together, along a straight line in colour space. A _Duration of 0 or less sets the destination
 // and completes inside runAction.
-class CChangeColorMat : public CAction {
+class CChangeColorMat : public TweenAction<engine::Color> {
 public:
+    CChangeColorMat() : TweenAction({.zeroDuration = ZeroDuration::LandAtOnce, .writesAStillLine = true}) {}
+
     engine::MaterialRef _TargetMaterial;
     // Read from the material at runAction.
     engine::Color _StartColor{0};
@@ -16,19 +18,12 @@ public:
 
     void actionWith(engine::MaterialRef pMaterial, engine::Color pEndColor, float pDuration);
 
-    void runAction() override;
-    void setCompletion(float completion) override;
-
 protected:
-    void update() override;
-
-private:
-    engine::Color mColor{0};
-    engine::Vec4 mvNormalized{0};
-    engine::Vec4 mvColor4d{0};
-    float mfDistanceMagnitude = 0;
-    float mfCompletion = 0;
-    float mfRate = 0;
+    bool hasTarget() const override { return static_cast<bool>(_TargetMaterial); }
+    engine::Color read() const override { return _TargetMaterial->color(); }
+    void write(const engine::Color& color) override { _TargetMaterial->setColor(color); }
+    engine::Color& startValue() override { return _StartColor; }
+    const engine::Color& destinationValue() const override { return _DestinationColor; }
 };
 
 }  // namespace framework

@@ -9,7 +9,7 @@ void CRotateFromTo::actionWith(engine::SceneObject& pTargetObject, engine::Vec3 
 }
 
 void CRotateFromTo::runAction() {
-    if (target()) rotateFrom(_StartRot);
+    if (hasTarget()) runFrom(_StartRot);
 }
 
 }  // namespace framework

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/actions/c_action.h"
+#include "framework/actions/tween_action.h"
 
 namespace framework {
 
@@ -8,31 +8,26 @@ namespace framework {
 // 340). The start is read from the local angles and the run writes world angles, which agree for
 // an object whose parent is not turned; a _Duration of 0 or less sets the local angles to the
 // destination and completes inside runAction.
-class CRotateTo : public CAction {
+class CRotateTo : public TweenAction<engine::Vec3> {
 public:
+    CRotateTo() : TweenAction({.zeroDuration = ZeroDuration::LandAtOnce}) {}
+
     engine::Vec3 _StartRot{0};
     engine::Vec3 _DestinationRot{0};
 
     void actionWith(engine::SceneObject& pTargetObject, engine::Vec3 pEndRot, float pDuration);
 
-    // Starts from the target's local angles of this moment.
-    void runAction() override;
-    void setCompletion(float completion) override;
-
 protected:
-    void update() override;
-
-    engine::SceneObject* target() const { return mTargetTransform.get(); }
-    void rotateFrom(engine::Vec3 startRot);
+    bool hasTarget() const override { return mTargetTransform.get() != nullptr; }
+    engine::Vec3 read() const override { return mTargetTransform->transform().localEulerAngles(); }
+    void write(const engine::Vec3& angles) override { mTargetTransform->transform().setEulerAngles(angles); }
+    void land(const engine::Vec3& angles) override { mTargetTransform->transform().setLocalEulerAngles(angles); }
+    engine::Vec3& startValue() override { return _StartRot; }
+    const engine::Vec3& destinationValue() const override { return _DestinationRot; }
 
 private:
-    engine::Vec3 mvNormalized{0};
     // The turned transform, held through its object so that it reads as absent once destroyed.
     engine::Ref<engine::SceneObject> mTargetTransform;
-    engine::Vec3 tempVector{0};
-    float mfDistanceMagnitude = 0;
-    float mfCompletion = 0;
-    float mfRate = 0;
 };
 
 }  // namespace framework

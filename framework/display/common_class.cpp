@@ -5,13 +5,16 @@
 namespace framework {
 
 void CommonClass::start() {
-    _LevelSelectedButton = 0;
-    _OpenGUIScreenMagInt = 0;
-    _CurrentLevelScore = 0;
-    _CurrentLevelStars = 0;
-    _CountForRateGame = service<engine::Settings>().getInt("RateCount");
+    Shared& shared = CommonClass::shared(world());
+    shared._LevelSelectedButton = 0;
+    shared._OpenGUIScreenMagInt = 0;
+    shared._CurrentLevelScore = 0;
+    shared._CurrentLevelStars = 0;
+    shared._CountForRateGame = service<engine::Settings>().getInt("RateCount");
 }
 
-void CommonClass::applicationQuitting() { service<engine::Settings>().setInt("RateCount", _CountForRateGame); }
+void CommonClass::applicationQuitting() {
+    service<engine::Settings>().setInt("RateCount", shared(world())._CountForRateGame);
+}
 
 }  // namespace framework

@@ -6,16 +6,20 @@ namespace framework {
 // Values shared across the whole run, and the rating counter carried in stored settings.
 class CommonClass : public engine::Component {
 public:
-    static inline int _LevelSelectedButton = 0;
-    static inline int _OpenGUIScreenMagInt = 0;
-    static inline int _CurrentLevelScore = 0;
-    static inline int _CurrentLevelStars = 0;
-    static inline int _CountForRateGame = 0;
-    static inline int _StarsInlevel = 0;
-    static inline bool _backFromPause = false;
-    static inline bool twentyLevelUnlock = false;
-    static inline bool dontChangeCamPos = false;
-    static inline bool _AppQuit = false;
+    // Held by the world, so each world begins with them at their defaults.
+    struct Shared {
+        int _LevelSelectedButton = 0;
+        int _OpenGUIScreenMagInt = 0;
+        int _CurrentLevelScore = 0;
+        int _CurrentLevelStars = 0;
+        int _CountForRateGame = 0;
+        int _StarsInlevel = 0;
+        bool _backFromPause = false;
+        bool twentyLevelUnlock = false;
+        bool dontChangeCamPos = false;
+        bool _AppQuit = false;
+    };
+    static Shared& shared(engine::World& world) { return *world.classWide().slot<Shared>(); }
 
 protected:
     void start() override;

@@ -17,7 +17,7 @@ protected:
     void onCreate() override { instance = this; }
 
 private:
-    static inline engine::Ref<ResizingDefaultSizes> instance;
+    static inline engine::Instance<ResizingDefaultSizes> instance;
 };
 
 }  // namespace framework

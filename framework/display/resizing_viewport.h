@@ -7,7 +7,7 @@ namespace framework {
 // centred box: bars left and right on a relatively wider screen, top and bottom on a taller one.
 class ResizingViewport : public engine::Component {
 public:
-    static inline engine::Ref<ResizingViewport> instance;
+    static inline engine::Instance<ResizingViewport> instance;
     float ratio = 0;  // scale of the reference resolution on this screen
 
     bool tooWide() const { return isTooWide; }

@@ -39,7 +39,7 @@ public:
     static void OnDestroyCallBack() { mInstance.reset(); }
 
 private:
-    static inline engine::Ref<SoundManagerImplementation> mInstance;
+    static inline engine::Instance<SoundManagerImplementation> mInstance;
 };
 
 }  // namespace framework

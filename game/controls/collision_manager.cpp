@@ -77,7 +77,7 @@ void CollisionManager::OnPlayerDead(engine::SceneObject& hitObject) {
     body.setUseGravity(true);
     body.setVelocity(engine::Vec3(0));
     body.setAngularVelocity(transform().right() * kTumbleRate);
-    SpecialEffectsManager::instance->PlayerDeadEffects(transform().position(), hitObject.transform().root().object());
+    _specialEffectsManager->PlayerDeadEffects(transform().position(), hitObject.transform().root().object());
 }
 
 void CollisionManager::ResetCubePosition() {

@@ -10,8 +10,9 @@ class ScreenManager;
 // the main menu and removes itself.
 class Loading : public engine::Component {
 public:
-    // 0 until the first hand-over of this process run, then 1; never stored.
-    static int loading;
+    // 0 until the first hand-over of this process run, then 1; never stored. Held by the world,
+    // so each world begins at 0.
+    static int& loading(engine::World& world);
 
     float _TimeInterval = 2;
     engine::Ref<ScreenManager> _ScreenManager1;

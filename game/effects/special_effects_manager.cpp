@@ -2,7 +2,7 @@
 
 namespace game {
 
-engine::Ref<SpecialEffectsManager> SpecialEffectsManager::instance;
+engine::Instance<SpecialEffectsManager> SpecialEffectsManager::instance;
 
 void SpecialEffectsManager::PlayerDeadEffects(engine::Vec3 position, engine::SceneObject& /*hitObject*/) {
     _explosionEffect.instantiate(world(), position, engine::Math::identity());

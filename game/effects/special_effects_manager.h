@@ -6,7 +6,7 @@ namespace game {
 // Creates the explosion and fire of a crash.
 class SpecialEffectsManager : public engine::Component {
 public:
-    static engine::Ref<SpecialEffectsManager> instance;
+    static engine::Instance<SpecialEffectsManager> instance;
 
     engine::Template _explosionEffect;
     engine::Template _fireEffect;

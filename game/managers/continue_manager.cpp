@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<ContinueManager> ContinueManager::instance;
+engine::Instance<ContinueManager> ContinueManager::instance;
 
 void ContinueManager::update() { _TotalCoin = _StatsManager->_TotalCoins; }
 

@@ -9,7 +9,7 @@ class StatsManager;
 // shown but never charged: a continue is paid for by watching a rewarded advertisement.
 class ContinueManager : public engine::Component {
 public:
-    static engine::Ref<ContinueManager> instance;
+    static engine::Instance<ContinueManager> instance;
 
     int _RestartCoinStart = 10;
     int _CoinMultiplyer = 1;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-engine::Ref<GameHandler> GameHandler::instance;
+engine::Instance<GameHandler> GameHandler::instance;
 
 void GameHandler::onCreate() {
     instance = this;

@@ -11,7 +11,7 @@ namespace game {
 class GameHandler : public engine::Component {
 public:
     // The handler created last.
-    static engine::Ref<GameHandler> instance;
+    static engine::Instance<GameHandler> instance;
 
     engine::Ref<engine::AudioSource> _SoundAudioSource;
     engine::Ref<engine::AudioSource> _MusicAudioSource;

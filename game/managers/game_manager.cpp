@@ -12,7 +12,7 @@
 
 namespace game {
 
-engine::Ref<GameManager> GameManager::instance;
+engine::Instance<GameManager> GameManager::instance;
 
 void GameManager::start() {
     instance = this;

@@ -22,7 +22,7 @@ public:
     };
 
     // The manager of the scene that started last.
-    static engine::Ref<GameManager> instance;
+    static engine::Instance<GameManager> instance;
 
     eGameState _gameState = eGameState::NOT_STARTED;
     engine::Ref<Controls> _controls;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<GameSoundManager> GameSoundManager::instance;
+engine::Instance<GameSoundManager> GameSoundManager::instance;
 
 void GameSoundManager::PlayCrashSound() { GameHandler::instance->PlayCrashSound(_CrashSoud); }
 

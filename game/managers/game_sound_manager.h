@@ -7,7 +7,7 @@ namespace game {
 // Holds the play scene's crash clip and hands it to the scene's audio handler.
 class GameSoundManager : public engine::Component {
 public:
-    static engine::Ref<GameSoundManager> instance;
+    static engine::Instance<GameSoundManager> instance;
 
     engine::AudioClipRef _CrashSoud;
 

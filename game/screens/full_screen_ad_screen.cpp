@@ -8,7 +8,7 @@
 
 namespace game {
 
-engine::Ref<FullScreenAdScreen> FullScreenAdScreen::instance;
+engine::Instance<FullScreenAdScreen> FullScreenAdScreen::instance;
 
 void FullScreenAdScreen::onCreate() {
     if (instance) {

@@ -17,7 +17,7 @@ class LocalAdsSdk;
 // leaves it early. One per application run, kept across scene loads.
 class FullScreenAdScreen : public engine::Component, public AdPresenter {
 public:
-    static engine::Ref<FullScreenAdScreen> instance;
+    static engine::Instance<FullScreenAdScreen> instance;
 
     engine::Ref<engine::SceneObject> _View;
     engine::Ref<engine::Image> _Backdrop;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<FirebaseManager> FirebaseManager::instance;
+engine::Instance<FirebaseManager> FirebaseManager::instance;
 
 void FirebaseManager::onCreate() {
     if (instance) {
@@ -28,7 +28,7 @@ void FirebaseManager::start() {
                 AnalyticsService& analytics = manager->service<AnalyticsService>();
                 analytics.logEvent(analytics.loginEventName());
             }
-        });
+        }, "the analytics service");
     });
 }
 

@@ -7,7 +7,7 @@ namespace game {
 // be available, logs the login event. One per application run, kept across scene loads.
 class FirebaseManager : public engine::Component {
 public:
-    static engine::Ref<FirebaseManager> instance;
+    static engine::Instance<FirebaseManager> instance;
 
 protected:
     void onCreate() override;

@@ -11,7 +11,7 @@
 
 namespace game {
 
-engine::Ref<GoogleAdMobController> GoogleAdMobController::AdmobManager;
+engine::Instance<GoogleAdMobController> GoogleAdMobController::AdmobManager;
 
 namespace {
 using Self = GoogleAdMobController;

@@ -27,7 +27,7 @@ class AnalyticsService;
 // the controller is gone by then. One per application run, kept across scene loads.
 class GoogleAdMobController : public engine::Component {
 public:
-    static engine::Ref<GoogleAdMobController> AdmobManager;
+    static engine::Instance<GoogleAdMobController> AdmobManager;
 
     bool canShowInterstitialad = false;
     bool canShowRewardad = false;

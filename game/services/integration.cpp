@@ -11,7 +11,7 @@
 
 namespace game {
 
-engine::Ref<Integration> Integration::instance;
+engine::Instance<Integration> Integration::instance;
 
 namespace {
 // The event that a started Adjust sends once the close count meets its threshold.

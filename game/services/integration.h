@@ -25,7 +25,7 @@ class Integration : public engine::Component {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    static engine::Ref<Integration> instance;
+    static engine::Instance<Integration> instance;
 
     void setApiData(APIData& apiData) { apiData_ = &apiData; }
     // The clock of the registration test (tests fix it); the system clock by default.

@@ -5,7 +5,7 @@
 
 namespace game {
 
-engine::Ref<LevelStats> LevelStats::instance;
+engine::Instance<LevelStats> LevelStats::instance;
 
 void LevelStats::onCreate() {
     if (instance) {

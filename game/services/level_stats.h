@@ -9,7 +9,7 @@ namespace game {
 // them as milestones to the attribution driver. One per application run, kept across scene loads.
 class LevelStats : public engine::Component {
 public:
-    static engine::Ref<LevelStats> instance;
+    static engine::Instance<LevelStats> instance;
 
     std::string difficulty;
     bool Level_Based_Game = false;

@@ -45,7 +45,7 @@ void LocalAdsSdk::load(AdFormat format, const std::string& adUnitId, const AdReq
     pending_.push_back({now() + settings_.loadLatencySeconds, std::move(complete)});
 }
 
-void LocalAdsSdk::runOnMainThread(std::function<void()> step) { engine_.mainThread().post(std::move(step)); }
+void LocalAdsSdk::runOnMainThread(std::function<void()> step) { engine_.mainThread().post(std::move(step), "the ads SDK"); }
 
 void LocalAdsSdk::show(const std::shared_ptr<LocalFullScreenAd>& ad, FullScreenAd::RewardHandler onReward) {
     if (ad->destroyed()) return failToShow(ad, "The ad has been destroyed.");

@@ -8,7 +8,7 @@
 
 namespace game {
 
-engine::Ref<ServerReqData> ServerReqData::instance;
+engine::Instance<ServerReqData> ServerReqData::instance;
 
 void ServerReqData::onCreate() {
     if (instance) {

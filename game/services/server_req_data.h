@@ -32,7 +32,7 @@ private:
     APIData* apiData_ = nullptr;
     std::string url;
     bool TestMode = false;
-    static engine::Ref<ServerReqData> instance;
+    static engine::Instance<ServerReqData> instance;
 };
 
 }  // namespace game

@@ -31,7 +31,6 @@ public:
         engine().provide(audio_);
         engine().provide<engine::ClipLibrary>(assets_);
         game::GameScenes::registerAll(engine());
-        game::Loading::loading = 0;
     }
 
     // Loads the play scene and lets the countdown that opens every run play out: the run is then

@@ -116,7 +116,7 @@ TEST_F(EngineTest, ALoadRequestedInAFrameLetsThatFrameFinishOnTheOldObjects) {
 // A one-per-run service: the first keeps its object across loads, later ones destroy their own.
 class RunService : public engine::Component {
 public:
-    static inline Ref<RunService> instance;
+    static inline engine::Instance<RunService> instance;
 
 protected:
     void onCreate() override {
@@ -130,7 +130,6 @@ protected:
 };
 
 TEST_F(EngineTest, KeptObjectsSurviveLoadsAndLaterDuplicatesDestroyThemselves) {
-    RunService::instance.reset();
     engine.registerScene(0, "Menu", [](World& world) {
         SceneObject& service = world.create("Service");
         service.add<RunService>();
@@ -151,7 +150,6 @@ TEST_F(EngineTest, KeptObjectsSurviveLoadsAndLaterDuplicatesDestroyThemselves) {
     EXPECT_EQ(named("Child"), 1);
     EXPECT_EQ(named("Scenery"), 1);
     EXPECT_NE(engine.world().find("/Service/Child"), nullptr);
-    RunService::instance.reset();
 }
 
 TEST_F(EngineTest, DestroyedObjectsReadAsAbsentFromTheEndOfTheFrame) {

@@ -160,6 +160,63 @@ TEST(CRepeat, CountNRunsTheTargetNPlusOneTimesThenReports) {
     }
 }
 
+// An instant child repeated a great many times, alone and inside a sequence of instant children:
+// restarts loop, they do not nest, so the stack stays flat however large the count.
+TEST(CRepeat, AnInstantChildRepeatsHundredsOfThousandsOfTimesInsideRunAction) {
+    constexpr int kLoops = 300'000;
+    EngineFixture fixture;
+    ReportLog log;
+    auto& object = fixture.world().create("Repeat");
+    int calls = 0;
+    auto& call = object.add<CCallFunc>();
+    call.actionWithCallBack([&] { ++calls; });
+    auto& repeat = object.add<CRepeat>();
+    repeat.actionWithAction(call, kLoops);
+    repeat.internalAnimationCallBack = log.listener("repeat");
+    repeat.runAction();
+    EXPECT_EQ(calls, kLoops + 1);
+    EXPECT_EQ(log.events, Events{"repeat"});
+
+    int pairs = 0;
+    auto& counted = object.add<CCallFunc>();
+    counted.actionWithCallBack([&] { ++pairs; });
+    auto& sequence = object.add<CSequence>();
+    sequence.actionWithActions({noting(object, log, "first"), counted});
+    auto& outer = object.add<CRepeat>();
+    outer.actionWithAction(sequence, kLoops);
+    outer.runAction();
+    EXPECT_EQ(pairs, kLoops + 1);
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "first"), kLoops + 1);
+}
+
+// For ever, an instant child runs once a frame: at runAction, then from each later frame's callback,
+// and not twice in the frame of runAction. Pausing holds it; over hundreds of thousands of frames
+// nothing piles up.
+TEST(CRepeat, AnEndlessRepeatOfAnInstantChildRunsItOnceAFrame) {
+    EngineFixture fixture;
+    auto& object = fixture.world().create("Repeat");
+    std::vector<std::int64_t> callFrames;
+    auto& call = object.add<CCallFunc>();
+    call.actionWithCallBack([&] { callFrames.push_back(fixture.engine().time().frameCount()); });
+    auto& repeat = object.add<CRepeat>();
+    repeat.actionWithAction(call, -1);
+    fixture.frames(1);
+    repeat.runAction();  // between frames: frame 1 is the frame that ran it
+    fixture.frames(3);
+    EXPECT_EQ(callFrames, (std::vector<std::int64_t>{1, 2, 3, 4}));
+
+    repeat.pauseAction();
+    fixture.frames(2);
+    repeat.resumeAction();
+    fixture.frames(1);
+    EXPECT_EQ(callFrames.back(), 7) << "paused for frames 5 and 6";
+
+    constexpr int kFrames = 200'000;
+    callFrames.clear();
+    fixture.frames(kFrames);
+    EXPECT_EQ(callFrames.size(), static_cast<std::size_t>(kFrames));
+}
+
 TEST(CRepeat, PausingPausesTheRunningDelayAndResumingContinuesIt) {
     EngineFixture fixture;
     auto& object = fixture.world().create("Timer");

@@ -31,12 +31,12 @@ TEST(BootAndSplash, FirstShowingHandsOverOnlyOnceMoreThanTwoSecondsHavePassed) {
     EXPECT_EQ(game.world().find("Splash"), nullptr);
     EXPECT_EQ(game.component<game::ScreenManager>("ScreenManager").nextScreenToLoad(), "MainMenu");
     EXPECT_TRUE(game.logged("Loading 00000 0"));
-    EXPECT_EQ(game::Loading::loading, 1);
+    EXPECT_EQ(game::Loading::loading(game.world()), 1);
 }
 
 TEST(BootAndSplash, LaterShowingsHandOverAfterHalfASecondWhateverTheInterval) {
     GameFixture game(0.25f);
-    game::Loading::loading = 1;
+    game::Loading::loading(game.world()) = 1;
     game.engine().loadSceneNow(game::SceneIndex::kMenu);
     game.component<game::Loading>("Splash")._TimeInterval = 100;
     game.frames(3);  // elapsed 0.5
