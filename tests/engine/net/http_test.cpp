@@ -1,5 +1,8 @@
 #include "engine/net/http.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "engine/net/http_module.h"
@@ -142,18 +145,22 @@ TEST_F(HttpTest, StalledServersAreCutOffByTheConnectAndWholeRequestLimits) {
     };
     const Case cases[] = {
         {"never connects", Stall::Connect, {.connectTimeout = milliseconds(300), .timeout = milliseconds(60'000)},
-         "Failed to connect"},
+         "connect"},
         {"accepts and never answers", Stall::Answer,
-         {.connectTimeout = milliseconds(60'000), .timeout = milliseconds(300)}, "Operation timed out"},
+         {.connectTimeout = milliseconds(60'000), .timeout = milliseconds(300)}, "timed out"},
         {"trickles", Stall::Trickle, {.connectTimeout = milliseconds(60'000), .timeout = milliseconds(1500)},
-         "Operation timed out"},
+         "timed out"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
         const StallingServer stalling(entry.stall, milliseconds(100));
         const auto request = fetch(stalling.url(), entry.limits);
         EXPECT_TRUE(request->connectionError());
-        EXPECT_NE(request->error().find(entry.errorMentions), std::string::npos) << request->error();
+        // The transfer library words a connect time-out as "Failed to connect" or "Connection
+        // timeout", depending on where in the connect it was cut.
+        std::string error = request->error();
+        std::ranges::transform(error, error.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(error.find(entry.errorMentions), std::string::npos) << request->error();
         if (entry.stall == Stall::Trickle) {
             EXPECT_GT(stalling.bytesSent(), 3);  // it was never idle for long
         }

@@ -27,18 +27,18 @@ TEST(CommonClassTest, CarriesTheRatingCounterThroughStoredSettings) {
     settings.openInMemory();
     fixture.engine().provide(settings);
     settings.setInt("RateCount", 3);
-    framework::CommonClass::_CurrentLevelScore = 40;
-    framework::CommonClass::_LevelSelectedButton = 2;
+    framework::CommonClass::Shared& shared = framework::CommonClass::shared(fixture.world());
+    shared._CurrentLevelScore = 40;
+    shared._LevelSelectedButton = 2;
     fixture.world().create("Common").add<framework::CommonClass>();
     fixture.frames(1);
-    EXPECT_EQ(framework::CommonClass::_CountForRateGame, 3);
-    EXPECT_EQ(framework::CommonClass::_CurrentLevelScore, 0);
-    EXPECT_EQ(framework::CommonClass::_LevelSelectedButton, 0);
+    EXPECT_EQ(shared._CountForRateGame, 3);
+    EXPECT_EQ(shared._CurrentLevelScore, 0);
+    EXPECT_EQ(shared._LevelSelectedButton, 0);
 
-    framework::CommonClass::_CountForRateGame = 4;
+    shared._CountForRateGame = 4;
     fixture.engine().shutdown();
     EXPECT_EQ(settings.getInt("RateCount"), 4);
-    framework::CommonClass::_CountForRateGame = 0;
 }
 
 TEST(IdTest, AnswersItsIdentifier) {
