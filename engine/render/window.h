@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/engine_module.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/frame_pacer.h"
@@ -22,6 +25,8 @@ public:
     // False when no GL context could be made; the game then runs without drawing.
     bool hasGl() const { return context_ != nullptr; }
     bool headless() const { return headless_; }
+    // Why the GL context cannot draw a picture of this size, or nothing (also without GL).
+    std::optional<std::string> refusesSize(int width, int height) const;
     PlatformEvents& events() { return events_; }
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
