@@ -1,12 +1,17 @@
 #include "engine/store/settings_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/wal_checkpointer.h"
 
 namespace engine {
 
@@ -58,10 +63,19 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueColumn, std::string_view kind) {
     const int storedAs = sqlite3_column_type(statement, valueColumn);
     if (storedAs == SQLITE_NULL) return std::nullopt;
-    if (kind == "int" || (kind.empty() && storedAs == SQLITE_INTEGER))
-        return static_cast<int>(sqlite3_column_int64(statement, valueColumn));
-    if (kind == "float" || (kind.empty() && storedAs == SQLITE_FLOAT))
+    if (kind == "int" || (kind.empty() && storedAs == SQLITE_INTEGER)) {
+        // An int beyond 32 bits (written from outside the game) is no value of the int kind: cut
+        // down, it would read as some unrelated number. Nor is a text or a fraction filed as an int.
+        const std::int64_t integer = sqlite3_column_int64(statement, valueColumn);
+        if (storedAs != SQLITE_INTEGER || integer < std::numeric_limits<int>::min() ||
+            integer > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(integer);
+    }
+    if (kind == "float" || (kind.empty() && storedAs == SQLITE_FLOAT)) {
+        if (storedAs != SQLITE_FLOAT && storedAs != SQLITE_INTEGER) return std::nullopt;
         return static_cast<float>(sqlite3_column_double(statement, valueColumn));
+    }
     if (kind == "string" || (kind.empty() && storedAs == SQLITE_TEXT)) return columnText(statement, valueColumn);
     return std::nullopt;
 }
@@ -69,16 +83,24 @@ std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueCo
 struct ReadResult {
     int rows = 0;
     int code = SQLITE_DONE;
+    bool prepared = false;
+    std::optional<std::int64_t> lastRowid;  // of the last row read
+    std::vector<std::string> unreadable;    // rows with a key whose value fits no kind, as "key" holds value
 };
 
-// Reads every row of the settings table it can, whatever its shape, as long as it has a key and a
-// value column; stops at the first row that cannot be read and keeps those before it.
-ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
+// Reads the rows of the settings table it can, whatever its shape, as long as it has a key and a
+// value column: from the given rowid on in rowid order when one is given, else all of them in
+// table order. Stops at the first row that cannot be read and keeps those before it.
+ReadResult readRows(sqlite3* database, SettingsFile::Values& values, std::optional<std::int64_t> from = {}) {
     ReadResult result;
-    const Statement statement = prepare(database, "SELECT * FROM settings", result.code);
+    const Statement statement =
+        from ? prepare(database, "SELECT rowid, * FROM settings WHERE rowid >= ?1 ORDER BY rowid", result.code)
+             : prepare(database, "SELECT * FROM settings", result.code);
     if (result.code != SQLITE_OK) return result;
+    result.prepared = true;
+    if (from) sqlite3_bind_int64(statement.get(), 1, *from);
     int keyColumn = -1, kindColumn = -1, valueColumn = -1;
-    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+    for (int column = from ? 1 : 0; column < sqlite3_column_count(statement.get()); ++column) {
         const std::string_view name = sqlite3_column_name(statement.get(), column);
         if (name == "key") keyColumn = column;
         if (name == "kind") kindColumn = column;
@@ -86,14 +108,44 @@ ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
     }
     if (keyColumn < 0 || valueColumn < 0) return result;
     while ((result.code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        if (from) result.lastRowid = sqlite3_column_int64(statement.get(), 0);
         if (sqlite3_column_type(statement.get(), keyColumn) == SQLITE_NULL) continue;
         const std::string kind = kindColumn >= 0 ? columnText(statement.get(), kindColumn) : std::string();
         if (auto value = rowValue(statement.get(), valueColumn, kind)) {
             values.insert_or_assign(columnText(statement.get(), keyColumn), std::move(*value));
             ++result.rows;
+        } else if (sqlite3_column_type(statement.get(), valueColumn) != SQLITE_NULL) {
+            result.unreadable.push_back(fmt::format("\"{}\" holds {}, not {} {}", columnText(statement.get(), keyColumn),
+                                                    columnText(statement.get(), valueColumn).substr(0, 40),
+                                                    kind == "int" ? "an" : "a", kind.empty() ? "stored value" : kind));
         }
     }
     return result;
+}
+
+// Everything a damaged file still gives. The file's own page count is not trusted (a file cut
+// short claims pages it no longer has, and SQLite would refuse it whole), and a page that cannot
+// be read is stepped over: after a failure the read resumes further on in rowids, the step
+// doubling while it still lands on damage, so one bad page costs only the rows on it.
+int salvageRows(sqlite3* database, SettingsFile::Values& values) {
+    execute(database, "PRAGMA writable_schema=ON");
+    ReadResult read = readRows(database, values, std::numeric_limits<std::int64_t>::min());
+    if (read.code == SQLITE_DONE) return read.rows;
+    if (!read.prepared) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
+    int rows = read.rows;
+    std::int64_t resumeAt = read.lastRowid ? *read.lastRowid + 1 : std::numeric_limits<std::int64_t>::min();
+    for (std::int64_t step = 1; step > 0 && resumeAt <= std::numeric_limits<std::int64_t>::max() - step;) {
+        read = readRows(database, values, resumeAt + step);
+        rows += read.rows;
+        if (read.code == SQLITE_DONE) break;
+        if (read.lastRowid) {
+            resumeAt = *read.lastRowid + 1;
+            step = 1;
+        } else {
+            step = step > std::numeric_limits<std::int64_t>::max() / 2 ? 0 : step * 2;
+        }
+    }
+    return rows;
 }
 
 Inspection checkIntegrity(sqlite3* database) {
@@ -154,9 +206,45 @@ Inspection inspect(sqlite3* database) {
     return {};
 }
 
+// A settings file is a handful of pages. SQLite takes the pages of every cache it makes (the file's
+// own, and the short-lived ones of a transaction's temporary storage) from one pool given to it
+// up front, and its small objects from a lookaside taken in one block per connection, so that a
+// commit asks the allocator for nothing. Without the pool each temporary cache would take and
+// give back a block of 20 pages at every commit.
+constexpr int kCachePages = 64;
+constexpr int kPoolPages = 2 * kCachePages;
+constexpr int kPoolPageSize = 4096;  // SQLite's page size, which the file keeps
+constexpr int kLookasideSlotSize = 512;
+constexpr int kLookasideSlots = 128;
+// The write-ahead log is folded into the file, off the main thread, once it holds this many pages
+// (SQLite's own default). A log can only start over once it is folded completely, which writes
+// without pause (far more than the game makes) never allow; past the second figure the main
+// thread folds it itself rather than let the file grow without end.
+constexpr int kCheckpointPages = 1000;
+constexpr int kMostLogPages = 8 * kCheckpointPages;
+
+// SQLite takes its memory settings only before it first starts, once for the process (the pool
+// is the process's too); when something else started it first, the defaults stay and only the
+// speed differs.
+void configureSqliteMemory() {
+    static const bool configured = [] {
+        int headerSize = 0;
+        sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &headerSize);
+        const int slotSize = kPoolPageSize + (headerSize + 7) / 8 * 8;
+        static std::vector<std::uint64_t> pool(static_cast<std::size_t>(slotSize) * kPoolPages / 8);
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool.data(), slotSize, kPoolPages);
+        sqlite3_config(SQLITE_CONFIG_LOOKASIDE, kLookasideSlotSize, kLookasideSlots);
+        // No process-wide lock around every allocation just to keep statistics nobody reads.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 Database connect(const fs::path& file, int flags, int& code) {
     sqlite3* database = nullptr;
-    code = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
+    // Each connection is used by one thread only, so it needs no lock of its own.
+    code = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Database owned(database);
     if (code == SQLITE_OK) sqlite3_extended_result_codes(database, 1);
     return owned;
@@ -200,7 +288,9 @@ const char* kindName(const SettingsFile::Value& value) {
 
 struct SettingsFile::Connection {
     Database database;
-    Statement upsert;
+    Statement upsert, begin, commit, rollback;
+    // Declared last: its thread stops before the statements and the database go.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
 SettingsFile::SettingsFile(std::unique_ptr<Connection> connection, fs::path path)
@@ -209,6 +299,7 @@ SettingsFile::SettingsFile(std::unique_ptr<Connection> connection, fs::path path
 SettingsFile::~SettingsFile() = default;
 
 std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log, Values& values, Keys& unwritten) {
+    configureSqliteMemory();
     int code = SQLITE_OK;
     Database database = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
     const Inspection inspection = code == SQLITE_OK ? inspect(database.get()) : failure(database.get(), code);
@@ -224,7 +315,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
 
     if (inspection.verdict == Verdict::Damaged) {
         Values salvaged;
-        const int rows = readRows(database.get(), salvaged).rows;
+        const int rows = salvageRows(database.get(), salvaged);
         database.reset();
         const fs::path target = asideName(file);
         std::string error;
@@ -247,35 +338,71 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
         }
     }
 
-    if (const ReadResult read = readRows(database.get(), values); read.code != SQLITE_DONE) {
+    const ReadResult read = readRows(database.get(), values);
+    if (read.code != SQLITE_DONE) {
         log.engine("stored settings: cannot read " + file.string() + " (" + sqlite3_errmsg(database.get()) +
                    "); the values live in memory only");
         return nullptr;
     }
+    for (const std::string& row : read.unreadable)
+        log.engine("stored settings: " + row + "; it reads as absent");
     auto connection = std::make_unique<Connection>();
-    connection->upsert = prepare(database.get(),
+    sqlite3* opened = database.get();
+    connection->upsert = prepare(opened,
                                  "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                                  code);
+    if (code == SQLITE_OK) connection->begin = prepare(opened, "BEGIN", code);
+    if (code == SQLITE_OK) connection->commit = prepare(opened, "COMMIT", code);
+    if (code == SQLITE_OK) connection->rollback = prepare(opened, "ROLLBACK", code);
     if (code != SQLITE_OK) {
-        log.engine("stored settings: cannot write " + file.string() + " (" + sqlite3_errmsg(database.get()) +
+        log.engine("stored settings: cannot write " + file.string() + " (" + sqlite3_errmsg(opened) +
                    "); the values live in memory only");
         return nullptr;
     }
+    execute(opened, ("PRAGMA cache_size=" + std::to_string(kCachePages)).c_str());
     connection->database = std::move(database);
+    connection->checkpointer = WalCheckpointer::open(file);
+    // Without a second connection SQLite checkpoints inside the commits, as it does by default.
+    if (connection->checkpointer) {
+        sqlite3_wal_hook(
+            opened,
+            [](void* checkpointer, sqlite3* writer, const char*, int pages) {
+                if (pages >= kMostLogPages)
+                    sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                else if (pages >= kCheckpointPages)
+                    static_cast<WalCheckpointer*>(checkpointer)->request();
+                return SQLITE_OK;
+            },
+            connection->checkpointer.get());
+    }
     return std::unique_ptr<SettingsFile>(new SettingsFile(std::move(connection), file));
+}
+
+void SettingsFile::checkpointSoon() {
+    if (connection_->checkpointer) connection_->checkpointer->request();
+}
+
+int SettingsFile::checkpointsCompleted() const {
+    return connection_->checkpointer ? connection_->checkpointer->completed() : 0;
 }
 
 bool SettingsFile::write(const Values& values, const Keys& keys, std::string& error, Keys& skipped) {
     sqlite3* database = connection_->database.get();
     sqlite3_stmt* upsert = connection_->upsert.get();
+    // The statements are prepared once: a commit parses no SQL.
+    const auto run = [](sqlite3_stmt* statement) {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return code == SQLITE_DONE;
+    };
     const auto fail = [&] {
         error = sqlite3_errmsg(database);
         sqlite3_reset(upsert);
-        if (!sqlite3_get_autocommit(database)) execute(database, "ROLLBACK");
+        if (!sqlite3_get_autocommit(database)) run(connection_->rollback.get());
         return false;
     };
-    if (execute(database, "BEGIN") != SQLITE_OK) return fail();
+    if (!run(connection_->begin.get())) return fail();
     for (const auto& key : keys) {
         const auto found = values.find(key);
         if (found == values.end()) continue;
@@ -295,7 +422,7 @@ bool SettingsFile::write(const Values& values, const Keys& keys, std::string& er
         if (sqlite3_step(upsert) != SQLITE_DONE) return fail();
         sqlite3_reset(upsert);
     }
-    if (execute(database, "COMMIT") != SQLITE_OK) return fail();
+    if (!run(connection_->commit.get())) return fail();
     return true;
 }
 
