@@ -83,61 +83,87 @@ std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueCo
 struct ReadResult {
     int rows = 0;
     int code = SQLITE_DONE;
-    bool prepared = false;
     std::optional<std::int64_t> lastRowid;  // of the last row read
-    std::vector<std::string> unreadable;    // rows with a key whose value fits no kind, as "key" holds value
+    std::vector<std::string> unreadable;    // rows whose value fits no kind, as "key" holds value, not a kind
 };
 
 // Reads the rows of the settings table it can, whatever its shape, as long as it has a key and a
-// value column: from the given rowid on in rowid order when one is given, else all of them in
-// table order. Stops at the first row that cannot be read and keeps those before it.
-ReadResult readRows(sqlite3* database, SettingsFile::Values& values, std::optional<std::int64_t> from = {}) {
-    ReadResult result;
-    const Statement statement =
-        from ? prepare(database, "SELECT rowid, * FROM settings WHERE rowid >= ?1 ORDER BY rowid", result.code)
-             : prepare(database, "SELECT * FROM settings", result.code);
-    if (result.code != SQLITE_OK) return result;
-    result.prepared = true;
-    if (from) sqlite3_bind_int64(statement.get(), 1, *from);
-    int keyColumn = -1, kindColumn = -1, valueColumn = -1;
-    for (int column = from ? 1 : 0; column < sqlite3_column_count(statement.get()); ++column) {
-        const std::string_view name = sqlite3_column_name(statement.get(), column);
-        if (name == "key") keyColumn = column;
-        if (name == "kind") kindColumn = column;
-        if (name == "value") valueColumn = column;
-    }
-    if (keyColumn < 0 || valueColumn < 0) return result;
-    while ((result.code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        if (from) result.lastRowid = sqlite3_column_int64(statement.get(), 0);
-        if (sqlite3_column_type(statement.get(), keyColumn) == SQLITE_NULL) continue;
-        const std::string kind = kindColumn >= 0 ? columnText(statement.get(), kindColumn) : std::string();
-        if (auto value = rowValue(statement.get(), valueColumn, kind)) {
-            values.insert_or_assign(columnText(statement.get(), keyColumn), std::move(*value));
-            ++result.rows;
-        } else if (sqlite3_column_type(statement.get(), valueColumn) != SQLITE_NULL) {
-            result.unreadable.push_back(fmt::format("\"{}\" holds {}, not {} {}", columnText(statement.get(), keyColumn),
-                                                    columnText(statement.get(), valueColumn).substr(0, 40),
-                                                    kind == "int" ? "an" : "a", kind.empty() ? "stored value" : kind));
+// value column: all of them in table order, or, by rowid, those from a given rowid on (the
+// statement is prepared once and run from as many places as asked). Each read stops at the first
+// row that cannot be read and keeps those before it.
+class TableReader {
+public:
+    TableReader(sqlite3* database, bool byRowid) : byRowid_(byRowid) {
+        statement_ = byRowid ? prepare(database, "SELECT rowid, * FROM settings WHERE rowid >= ?1 ORDER BY rowid", code_)
+                             : prepare(database, "SELECT * FROM settings", code_);
+        if (code_ != SQLITE_OK) return;
+        for (int column = byRowid ? 1 : 0; column < sqlite3_column_count(statement_.get()); ++column) {
+            const std::string_view name = sqlite3_column_name(statement_.get(), column);
+            if (name == "key") keyColumn_ = column;
+            if (name == "kind") kindColumn_ = column;
+            if (name == "value") valueColumn_ = column;
         }
     }
-    return result;
+
+    bool prepared() const { return code_ == SQLITE_OK; }
+
+    ReadResult read(SettingsFile::Values& values, std::int64_t from = 0) {
+        ReadResult result;
+        if (!prepared()) {
+            result.code = code_;
+            return result;
+        }
+        if (keyColumn_ < 0 || valueColumn_ < 0) return result;
+        sqlite3_stmt* statement = statement_.get();
+        sqlite3_reset(statement);
+        if (byRowid_) sqlite3_bind_int64(statement, 1, from);
+        while ((result.code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (byRowid_) result.lastRowid = sqlite3_column_int64(statement, 0);
+            if (sqlite3_column_type(statement, keyColumn_) == SQLITE_NULL) continue;
+            const std::string kind = kindColumn_ >= 0 ? columnText(statement, kindColumn_) : std::string();
+            if (auto value = rowValue(statement, valueColumn_, kind)) {
+                values.insert_or_assign(columnText(statement, keyColumn_), std::move(*value));
+                ++result.rows;
+            } else if (sqlite3_column_type(statement, valueColumn_) != SQLITE_NULL) {
+                result.unreadable.push_back(fmt::format("\"{}\" holds {}, not {} {}", columnText(statement, keyColumn_),
+                                                        columnText(statement, valueColumn_).substr(0, 40),
+                                                        kind == "int" ? "an" : "a", kind.empty() ? "stored value" : kind));
+            }
+        }
+        sqlite3_reset(statement);
+        return result;
+    }
+
+private:
+    bool byRowid_;
+    int code_ = SQLITE_OK;
+    Statement statement_;
+    int keyColumn_ = -1, kindColumn_ = -1, valueColumn_ = -1;
+};
+
+ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
+    return TableReader(database, false).read(values);
 }
 
 // Everything a damaged file still gives. The file's own page count is not trusted (a file cut
 // short claims pages it no longer has, and SQLite would refuse it whole), and a page that cannot
 // be read is stepped over: after a failure the read resumes further on in rowids, the step
-// doubling while it still lands on damage, so one bad page costs only the rows on it.
+// doubling while it still lands on damage, so one bad page costs only the rows on it. The number
+// of resumptions is bounded, so that a hostile file cannot make the salvage take long.
 int salvageRows(sqlite3* database, SettingsFile::Values& values) {
+    constexpr int kMostResumptions = 2048;
     execute(database, "PRAGMA writable_schema=ON");
-    ReadResult read = readRows(database, values, std::numeric_limits<std::int64_t>::min());
-    if (read.code == SQLITE_DONE) return read.rows;
-    if (!read.prepared) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
+    TableReader byRowid(database, true);
+    if (!byRowid.prepared()) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
+    ReadResult read = byRowid.read(values, std::numeric_limits<std::int64_t>::min());
     int rows = read.rows;
     std::int64_t resumeAt = read.lastRowid ? *read.lastRowid + 1 : std::numeric_limits<std::int64_t>::min();
-    for (std::int64_t step = 1; step > 0 && resumeAt <= std::numeric_limits<std::int64_t>::max() - step;) {
-        read = readRows(database, values, resumeAt + step);
+    std::int64_t step = 1;
+    for (int resumption = 0; read.code != SQLITE_DONE && resumption < kMostResumptions && step > 0 &&
+                             resumeAt <= std::numeric_limits<std::int64_t>::max() - step;
+         ++resumption) {
+        read = byRowid.read(values, resumeAt + step);
         rows += read.rows;
-        if (read.code == SQLITE_DONE) break;
         if (read.lastRowid) {
             resumeAt = *read.lastRowid + 1;
             step = 1;
@@ -148,12 +174,20 @@ int salvageRows(sqlite3* database, SettingsFile::Values& values) {
     return rows;
 }
 
+// The first read of the file. A plain error there comes from what the file holds (a schema format
+// this SQLite cannot read, say): such a file can never be used, so it counts as damaged, unlike a
+// lock or an I/O error, which may pass.
 Inspection checkIntegrity(sqlite3* database) {
+    const auto failed = [database](int code) {
+        Inspection result = failure(database, code);
+        if ((code & 0xff) == SQLITE_ERROR) result.verdict = Verdict::Damaged;
+        return result;
+    };
     int code = SQLITE_OK;
     const Statement integrity = prepare(database, "PRAGMA integrity_check", code);
-    if (code != SQLITE_OK) return failure(database, code);
+    if (code != SQLITE_OK) return failed(code);
     code = sqlite3_step(integrity.get());
-    if (code != SQLITE_ROW) return failure(database, code);
+    if (code != SQLITE_ROW) return failed(code);
     if (const std::string verdict = columnText(integrity.get(), 0); verdict != "ok")
         return {Verdict::Damaged, "integrity check: " + verdict};
     return {};
@@ -222,6 +256,8 @@ constexpr int kLookasideSlots = 128;
 // thread folds it itself rather than let the file grow without end.
 constexpr int kCheckpointPages = 1000;
 constexpr int kMostLogPages = 8 * kCheckpointPages;
+// The longest text a row may hold.
+constexpr int kLongestValue = 1 << 20;
 
 // SQLite takes its memory settings only before it first starts, once for the process (the pool
 // is the process's too); when something else started it first, the defaults stay and only the
@@ -246,7 +282,12 @@ Database connect(const fs::path& file, int flags, int& code) {
     // Each connection is used by one thread only, so it needs no lock of its own.
     code = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Database owned(database);
-    if (code == SQLITE_OK) sqlite3_extended_result_codes(database, 1);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(database, 1);
+        // No stored value comes near this; a damaged row that claims more is refused before SQLite
+        // reserves and clears memory for it.
+        sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kLongestValue);
+    }
     return owned;
 }
 

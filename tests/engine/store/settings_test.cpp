@@ -155,6 +155,17 @@ const DamagedCase kDamagedCases[] = {
                   "('Nothing', NULL)");
      },
      {"TotalCoins|int|40", "Un_Easy_Best|float|2.5", "ZQ_Controls|string|Tilt"}},
+    {"SchemaFormatOfTheFuture",  // found by fuzzing: it was kept, and the store stayed in memory for good
+     [](const std::filesystem::path& file) {
+         TemporaryFolder::write(file, "");
+         makeFile(file, std::string("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                                    "CHECK(kind IN ('int','float','string')), value NOT NULL);"
+                                    "INSERT INTO settings VALUES('TotalCoins', 'int', 7)"));
+         std::string bytes = TemporaryFolder::read(file);
+         bytes[47] = 9;  // the schema format number, 1 to 4 in every SQLite so far
+         TemporaryFolder::write(file, bytes);
+     },
+     {}},
     {"ForeignDatabase",
      [](const std::filesystem::path& file) {
          TemporaryFolder::write(file, "");
