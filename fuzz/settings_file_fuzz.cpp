@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/store/settings.h"
@@ -36,8 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Log log;
     log.setEchoToStandardError(false);
+    std::string said;
+    log.addSink([&said](std::string_view line) { said.append(line).append("\n"); });
     engine::Settings settings(log);
-    if (!settings.open(folder())) __builtin_trap();  // the folder is writable: a fresh file can always be had
+    if (!settings.open(folder())) {  // the folder is writable: a fresh file can always be had
+        std::fputs(said.c_str(), stderr);
+        __builtin_trap();
+    }
     settings.getInt("GameMode");
     settings.getFloat("Un_Easy_Best");
     settings.getString("ZQ_Controls");

@@ -153,7 +153,7 @@ void Settings::commit() {
     database_->failing = false;
     for (const std::string& key : unstorable)
         if (database_->reportedUnstorable.insert(key).second)
-            log_.engine("stored settings: \"" + key + "\" is not a number and is kept in memory only");
+            log_.engine("stored settings: \"" + key + "\" cannot be stored (not a number, or too long) and is kept in memory only");
     dirty_.clear();
 }
 

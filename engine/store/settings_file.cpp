@@ -36,9 +36,10 @@ struct Inspection {
     std::string reason;
 };
 
+// A row too long for any stored value (SQLITE_TOOBIG) can only come from a damaged or foreign file.
 bool isDamageCode(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT || primary == SQLITE_TOOBIG;
 }
 
 Inspection failure(sqlite3* database, int code) {
@@ -231,11 +232,18 @@ Inspection useWriteAheadLog(sqlite3* database) {
     return {};
 }
 
+// The integrity check does not read every value: a row can still be unreadable (too long, say).
+Inspection checkRows(sqlite3* database) {
+    SettingsFile::Values scratch;
+    if (const int code = readRows(database, scratch).code; code != SQLITE_DONE) return failure(database, code);
+    return {};
+}
+
 // Damage first (the file's own checks), then shape; the journal mode is only switched on a file
 // that is ours, so that a foreign database is left exactly as it was found.
 Inspection inspect(sqlite3* database) {
     sqlite3_busy_timeout(database, 2000);
-    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, useWriteAheadLog})
+    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, checkRows, useWriteAheadLog})
         if (Inspection result = check(database); result.verdict != Verdict::Usable) return result;
     return {};
 }
@@ -256,8 +264,8 @@ constexpr int kLookasideSlots = 128;
 // thread folds it itself rather than let the file grow without end.
 constexpr int kCheckpointPages = 1000;
 constexpr int kMostLogPages = 8 * kCheckpointPages;
-// The longest text a row may hold.
-constexpr int kLongestValue = 1 << 20;
+// The longest text a stored setting may hold; no row may be longer than twice that.
+constexpr int kLongestText = 1 << 20;
 
 // SQLite takes its memory settings only before it first starts, once for the process (the pool
 // is the process's too); when something else started it first, the defaults stay and only the
@@ -286,7 +294,7 @@ Database connect(const fs::path& file, int flags, int& code) {
         sqlite3_extended_result_codes(database, 1);
         // No stored value comes near this; a damaged row that claims more is refused before SQLite
         // reserves and clears memory for it.
-        sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kLongestValue);
+        sqlite3_limit(database, SQLITE_LIMIT_LENGTH, 2 * kLongestText);
     }
     return owned;
 }
@@ -451,6 +459,12 @@ bool SettingsFile::write(const Values& values, const Keys& keys, std::string& er
         // SQLite turns a NaN into NULL, which the table refuses: one such value would block
         // every later commit.
         if (const float* real = std::get_if<float>(&value); real && std::isnan(*real)) {
+            skipped.insert(key);
+            continue;
+        }
+        // Nor may a text longer than a row can be stand in the way of the others.
+        if (const std::string* text = std::get_if<std::string>(&value);
+            text && key.size() + text->size() > static_cast<std::size_t>(kLongestText)) {
             skipped.insert(key);
             continue;
         }

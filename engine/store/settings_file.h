@@ -38,7 +38,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Writes the given keys' values in one transaction; on failure nothing of it is written and
-    // error says why. Values that the file cannot hold (a NaN float) are skipped and listed in skipped.
+    // error says why. Values that the file cannot hold (a NaN float, a text over 1 MiB) are skipped
+    // and listed in skipped.
     bool write(const Values& values, const Keys& keys, std::string& error, Keys& skipped);
     // Asks for what is committed to be folded from the write-ahead log into the file, off the
     // main thread; the log is also folded on its own once it grows long, and when the file closes.

@@ -110,16 +110,20 @@ TEST_F(SettingsTest, AnUnusableFolderLeavesTheValuesInMemory) {
     EXPECT_EQ(settings.getInt("TotalCoins"), 12);
 }
 
-TEST_F(SettingsTest, NotANumberDoesNotBlockTheOtherWrites) {
+// A NaN and a text longer than a row may be are kept in memory; the other writes still reach the file.
+TEST_F(SettingsTest, UnstorableValuesDoNotBlockTheOtherWrites) {
     Settings settings(log);
     ASSERT_TRUE(settings.open(folder.path())) << captured.joined();
     settings.setFloat("Broken", std::numeric_limits<float>::quiet_NaN());
+    settings.setString("Long", std::string(2 << 20, 'x'));
     settings.setInt("Fine", 4);
     settings.commit();
     settings.setFloat("Broken", std::numeric_limits<float>::quiet_NaN());
     settings.commit();
     EXPECT_TRUE(std::isnan(settings.getFloat("Broken")));
-    EXPECT_EQ(captured.count("\"Broken\" is not a number"), 1) << captured.joined();
+    EXPECT_EQ(settings.getString("Long").size(), 2u << 20);
+    EXPECT_EQ(captured.count("\"Broken\" cannot be stored"), 1) << captured.joined();
+    EXPECT_EQ(captured.count("\"Long\" cannot be stored"), 1) << captured.joined();
     EXPECT_EQ(SqliteProbe(file()).rows("SELECT key FROM settings"), std::vector<std::string>{"Fine"});
 }
 
@@ -166,6 +170,13 @@ const DamagedCase kDamagedCases[] = {
          TemporaryFolder::write(file, bytes);
      },
      {}},
+    {"RowLongerThanAnyValue",  // written from outside; the rows around it are kept
+     [](const std::filesystem::path& file) {
+         TemporaryFolder::write(file, "");
+         makeFile(file, std::string(kSchema) + "; INSERT INTO settings VALUES('GameMode', 'int', 2), "
+                        "('Huge', 'string', printf('%.*c', 3000000, 'x')), ('TotalCoins', 'int', 7)");
+     },
+     {"GameMode|int|2", "TotalCoins|int|7"}},
     {"ForeignDatabase",
      [](const std::filesystem::path& file) {
          TemporaryFolder::write(file, "");
