@@ -176,12 +176,13 @@ int salvageRows(sqlite3* database, SettingsFile::Values& values) {
 }
 
 // The first read of the file. A plain error there comes from what the file holds (a schema format
-// this SQLite cannot read, say): such a file can never be used, so it counts as damaged, unlike a
-// lock or an I/O error, which may pass.
+// this SQLite cannot read, a schema that exhausts the parser's memory): such a file can never be
+// used, so it counts as damaged, unlike a lock or an I/O error, which may pass. (Moving it aside
+// loses nothing: its bytes stay there.)
 Inspection checkIntegrity(sqlite3* database) {
     const auto failed = [database](int code) {
         Inspection result = failure(database, code);
-        if ((code & 0xff) == SQLITE_ERROR) result.verdict = Verdict::Damaged;
+        if ((code & 0xff) == SQLITE_ERROR || (code & 0xff) == SQLITE_NOMEM) result.verdict = Verdict::Damaged;
         return result;
     };
     int code = SQLITE_OK;

@@ -170,6 +170,12 @@ const DamagedCase kDamagedCases[] = {
          TemporaryFolder::write(file, bytes);
      },
      {}},
+    {"SchemaThatExhaustsTheParser",  // found by fuzzing: SQLite answers "out of memory" for it
+     [](const std::filesystem::path& file) {
+         const auto fixture = std::filesystem::path(GYRO_TEST_FIXTURES) / "engine/store/fixtures/schema_out_of_memory.db";
+         std::filesystem::copy_file(fixture, file, std::filesystem::copy_options::overwrite_existing);
+     },
+     {}},
     {"RowLongerThanAnyValue",  // written from outside; the rows around it are kept
      [](const std::filesystem::path& file) {
          TemporaryFolder::write(file, "");
