@@ -152,7 +152,7 @@ ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
 // doubling while it still lands on damage, so one bad page costs only the rows on it. The number
 // of resumptions is bounded, so that a hostile file cannot make the salvage take long.
 int salvageRows(sqlite3* database, SettingsFile::Values& values) {
-    constexpr int kMostResumptions = 2048;
+    constexpr int kMostResumptions = 256;
     execute(database, "PRAGMA writable_schema=ON");
     TableReader byRowid(database, true);
     if (!byRowid.prepared()) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
