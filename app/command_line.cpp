@@ -1,11 +1,15 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+
+#include "engine/core/time.h"
+#include "engine/render/render_options.h"
 
 namespace app {
 
@@ -81,6 +85,10 @@ std::optional<std::string> CommandLine::readFrameTime(const std::string& text, e
     float seconds = 0;
     if (!readNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0)
         return "--dt: '" + text + "' is not a positive number of seconds";
+    // A longer frame would owe the physics more steps than any measured frame may (a huge one never
+    // pays them off), and shortening it silently would break the promise of exactly S a frame.
+    if (seconds > engine::Time::kLongestFrame)
+        return fmt::format("--dt: '{}' is longer than the longest frame, {} s", text, engine::Time::kLongestFrame);
     options.frameTime = seconds;
     return std::nullopt;
 }
@@ -91,6 +99,8 @@ std::optional<std::string> CommandLine::readSize(const std::string& text, engine
     if (cross == std::string::npos || !readNumber(std::string_view(text).substr(0, cross), width) ||
         !readNumber(std::string_view(text).substr(cross + 1), height) || width <= 0 || height <= 0)
         return "--size: '" + text + "' is not WxH with a positive width and height in pixels";
+    if (width > engine::RenderOptions::kLargestSide || height > engine::RenderOptions::kLargestSide)
+        return fmt::format("--size: '{}' is larger than {} pixels a side", text, engine::RenderOptions::kLargestSide);
     options.width = width;
     options.height = height;
     return std::nullopt;

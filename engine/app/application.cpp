@@ -49,7 +49,8 @@ int Application::run() {
     }
     engine_->run(options_.frames);
     engine_->shutdown();
-    return 0;
+    // The renderer has said why in the log already.
+    return render_->renderer().screenshotFailure() ? 1 : 0;
 }
 
 std::optional<std::string> Application::startUp() {
@@ -60,6 +61,7 @@ std::optional<std::string> Application::startUp() {
     openSettings();
     provideAssets();
     addModules();
+    if (auto refused = render_->window().refusesSize(options_.width, options_.height)) return refused;
     game_ = startGame_(*engine_, GameStart{options_, assets_->folder(), dataFolder_});
     if (!engine_->hasScene(0)) return std::string("no scene has the build index 0");
     engine_->loadSceneNow(0);

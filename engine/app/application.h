@@ -26,8 +26,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Answers the exit status: 0 after a normal quit, 1 when start-up failed (a message on standard
-    // error names what failed).
+    // Answers the exit status: 0 after a normal quit, 1 when start-up failed or a requested
+    // screenshot could not be written (a message on standard error names what failed).
     int run();
 
     // $XDG_DATA_HOME/gyrorun, else ~/.local/share/gyrorun; nothing when neither can be told.

@@ -5,8 +5,6 @@
 namespace engine {
 
 namespace {
-// A frame after a long stall (a debugger, a slow disk) advances the game by at most this much.
-constexpr float kLongestFrame = 0.1f;
 // Float noise must not drop a physics step that the frame time pays for exactly.
 constexpr double kStepTolerance = 1e-7;
 }  // namespace
@@ -66,7 +64,7 @@ float Engine::nextFrameTime() {
     const float measured = std::chrono::duration<float>(now - lastFrameAt_).count();
     lastFrameAt_ = now;
     if (options_.fixedFrameTime) return *options_.fixedFrameTime;
-    return std::clamp(measured, 0.0f, kLongestFrame);
+    return std::clamp(measured, 0.0f, Time::kLongestFrame);
 }
 
 void Engine::runFrame() {

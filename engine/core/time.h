@@ -8,6 +8,9 @@ namespace engine {
 class Time {
 public:
     static constexpr float kPhysicsStep = 0.02f;
+    // A frame after a long stall (a debugger, a slow disk) advances the game by at most this much,
+    // which bounds the physics steps a frame can owe.
+    static constexpr float kLongestFrame = 0.1f;
 
     float time() const { return static_cast<float>(gameTime_); }
     float deltaTime() const { return deltaTime_; }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -13,6 +12,14 @@ namespace {
 using Kind = ScriptedEvent::Kind;
 
 constexpr std::string_view kBlank = " \t\r";
+
+// A bad word is quoted in the error only this far: a hostile script must not make the message huge.
+constexpr std::size_t kQuotedLength = 40;
+
+std::string quoted(std::string_view word) {
+    if (word.size() <= kQuotedLength) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kQuotedLength)) + "...' (" + std::to_string(word.size()) + " characters)";
+}
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlank);
@@ -51,16 +58,16 @@ public:
         const std::string_view frame = nextWord(rest_);
         const auto [end, failed] = std::from_chars(frame.data(), frame.data() + frame.size(), event_.frame);
         if (failed != std::errc() || end != frame.data() + frame.size() || event_.frame < 1)
-            return "the frame must be a whole number from 1 up, not '" + std::string(frame) + "'";
+            return "the frame must be a whole number from 1 up, not " + quoted(frame);
         const std::string_view word = nextWord(rest_);
         if (word.empty()) return std::string("an event must follow the frame");
         const auto name = std::find_if(std::begin(kEvents), std::end(kEvents), [&](const EventName& candidate) {
             return candidate.word == word;
         });
-        if (name == std::end(kEvents)) return "unknown event '" + std::string(word) + "'";
+        if (name == std::end(kEvents)) return "unknown event " + quoted(word);
         event_.kind = name->kind;
         if (auto error = readArguments(*name)) return error;
-        if (!rest_.empty()) return "unexpected '" + std::string(rest_) + "' after '" + std::string(word) + "'";
+        if (!rest_.empty()) return "unexpected " + quoted(rest_) + " after '" + std::string(word) + "'";
         return std::nullopt;
     }
 
@@ -85,7 +92,7 @@ private:
         if (word.empty()) return usage;
         const auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), number);
         if (failed != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
-            return usage + ", and '" + std::string(word) + "' is not a number";
+            return usage + ", and " + quoted(word) + " is not a number";
         return std::nullopt;
     }
 
@@ -119,6 +126,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         std::string_view line = text.substr(0, newline);
         text.remove_prefix(std::min(newline + 1, text.size()));
         ++number;
+        if (line.size() > kLongestLine) {
+            error = "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestLine) + " characters";
+            return std::nullopt;
+        }
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         ScriptedEvent event;
@@ -134,15 +145,33 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     return script;
 }
 
+// Only a regular file of bounded size is read, and never more of it than the bound: a device
+// (/dev/zero) or a file that grows while it is read cannot make the reader eat memory.
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string& error) {
+    std::error_code failed;
+    const auto status = std::filesystem::status(file, failed);
+    if (failed || !std::filesystem::exists(status)) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = file.string() + ": not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto script = parse(text.str(), error);
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() <= kLargestFile && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestFile) {
+        error = file.string() + ": larger than " + std::to_string(kLargestFile) + " bytes";
+        return std::nullopt;
+    }
+    auto script = parse(text, error);
     if (!script) error = file.string() + ": " + error;
     return script;
 }

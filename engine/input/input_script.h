@@ -33,8 +33,13 @@ struct ScriptedEvent {
 //   FRAME quit
 class InputScript {
 public:
-    // On a bad line answers nothing and sets error to a message that names the line.
+    // Far beyond any script a test writes; bounds what a wrong --input can cost.
+    static constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+    static constexpr std::size_t kLongestLine = 4096;
+
+    // On a bad line (or one longer than kLongestLine) answers nothing and sets error to a message that names the line.
     static std::optional<InputScript> parse(std::string_view text, std::string& error);
+    // Refuses anything but a regular file of at most kLargestFile bytes.
     static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
 
     // The events of one frame, in script order.

@@ -318,17 +318,20 @@ void Renderer::drawOverlays(Engine& engine, int width, int height) {
 
 void Renderer::endFrame(Engine& engine) { saveScreenshots(engine); }
 
+// A screenshot that was asked for and not written ends the run: whoever asked relies on the file.
 void Renderer::saveScreenshots(Engine& engine) {
     const std::int64_t frame = engine.time().frameCount();
     for (const auto& [wanted, file] : screenshots_) {
         if (wanted != frame) continue;
-        if (!window_.hasGl()) {
-            if (!reportedNoGl_) engine.log().engine("screenshots cannot be taken: nothing is drawn without OpenGL");
-            reportedNoGl_ = true;
-            continue;
-        }
-        if (!Screenshot::savePng(file, engine.screen().width(), engine.screen().height()))
-            engine.log().engine("cannot save frame " + std::to_string(frame) + " to " + file.string());
+        const std::optional<std::string> problem =
+            window_.hasGl() ? Screenshot::savePng(file, engine.screen().width(), engine.screen().height())
+                            : std::optional<std::string>("nothing is drawn without OpenGL");
+        if (!problem) continue;
+        const std::string failure = "cannot save frame " + std::to_string(frame) + " to " + file.string() + " (" +
+                                    *problem + ")";
+        engine.log().engine(failure + "; the run ends");
+        if (!screenshotFailure_) screenshotFailure_ = failure;
+        engine.requestQuit();
     }
 }
 

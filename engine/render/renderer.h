@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine_module.h"
@@ -47,6 +49,8 @@ public:
     void removeOverlay(RenderOverlay& overlay);
     // Saves the picture of a frame (frame 1 is the first the engine runs) to a PNG file.
     void requestScreenshot(std::int64_t frame, std::filesystem::path file);
+    // Why a requested screenshot was not written (the run was ended then), or nothing.
+    const std::optional<std::string>& screenshotFailure() const { return screenshotFailure_; }
 
     // What the last frame cost.
     const Stats& stats() const { return stats_; }
@@ -108,7 +112,7 @@ private:
     GlBuffer instanceBuffer_;
     std::uint64_t passNumber_ = 0;
     bool released_ = false;
-    bool reportedNoGl_ = false;
+    std::optional<std::string> screenshotFailure_;
 };
 
 }  // namespace engine

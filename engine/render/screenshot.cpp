@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -23,12 +25,37 @@ std::vector<std::uint8_t> Screenshot::readPixels(int width, int height) {
     return topDown;
 }
 
-bool Screenshot::savePng(const std::filesystem::path& file, int width, int height) {
+std::optional<std::string> Screenshot::savePng(const std::filesystem::path& file, int width, int height) {
     const std::vector<std::uint8_t> pixels = readPixels(width, height);
-    if (pixels.empty()) return false;
+    if (pixels.empty()) return "there is no picture";
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& into = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        into.insert(into.end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4) == 0)
+        return "the picture cannot be encoded";
     std::error_code ignored;  // a missing folder is made; a folder that cannot be made fails the write below
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    return stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+    return writeFile(file, png);
+}
+
+// Every step of the write is checked, the close included: a full disk often shows only there.
+std::optional<std::string> Screenshot::writeFile(const std::filesystem::path& file,
+                                                 const std::vector<std::uint8_t>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return std::string(std::strerror(errno));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    int failure = written ? 0 : errno;
+    if (std::fclose(out) != 0 && failure == 0) failure = errno;
+    if (written && failure == 0) return std::nullopt;
+    std::string reason = std::strerror(failure ? failure : EIO);
+    // Only a regular file is ours to remove; a device given as the target stays.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored) && std::filesystem::remove(file, ignored))
+        reason += "; the partial file is removed";
+    return reason;
 }
 
 }  // namespace engine

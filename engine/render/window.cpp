@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <string>
 
@@ -89,6 +91,19 @@ void Window::restoreContext() {
     }
     engine_.log().engine("a new GL context is made");
     glEvents_.restored();
+}
+
+std::optional<std::string> Window::refusesSize(int width, int height) const {
+    if (!context_) return std::nullopt;
+    makeCurrent();
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    const int largestWidth = std::min(viewport[0], renderbuffer), largestHeight = std::min(viewport[1], renderbuffer);
+    if (width <= largestWidth && height <= largestHeight) return std::nullopt;
+    return "the picture size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the " +
+           std::to_string(largestWidth) + "x" + std::to_string(largestHeight) + " the OpenGL driver can draw";
 }
 
 void Window::beginFrame(Engine& engine) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/engine_module.h"
 #include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
@@ -23,6 +26,8 @@ public:
     // False when no GL context could be made; the game then runs without drawing.
     bool hasGl() const { return context_ != nullptr; }
     bool headless() const { return headless_; }
+    // Why the GL context cannot draw a picture of this size, or nothing (also without GL).
+    std::optional<std::string> refusesSize(int width, int height) const;
     PlatformEvents& events() { return events_; }
     GlContextEvents& glEvents() { return glEvents_; }
     // Destroys the GL context, telling the owners of GL objects first; makes a new one and tells

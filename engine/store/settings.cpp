@@ -1,5 +1,7 @@
 #include "engine/store/settings.h"
 
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "engine/store/settings_file.h"
 
@@ -43,21 +45,46 @@ void Settings::openInMemory() {
 }
 
 namespace {
-template <class Kind, class Values, class Fallback>
-Kind read(const Values& values, std::string_view key, Fallback fallback) {
-    const auto found = values.find(key);
-    if (found == values.end()) return Kind(fallback);
-    if (const Kind* value = std::get_if<Kind>(&found->second)) return *value;
-    return Kind(fallback);
+template <class Kind>
+constexpr const char* kindName() {
+    if constexpr (std::is_same_v<Kind, int>) return "an int";
+    if constexpr (std::is_same_v<Kind, float>) return "a float";
+    return "a string";
 }
 }  // namespace
 
-int Settings::getInt(std::string_view key, int fallback) const { return read<int>(values_, key, fallback); }
+template <class Kind, class Fallback>
+Kind Settings::read(std::string_view key, Fallback fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return Kind(fallback);
+    if (const Kind* value = std::get_if<Kind>(&found->second)) return *value;
+    std::visit([&](const auto& held) { reportOnce(key, std::string("holds ") + kindName<std::decay_t<decltype(held)>>() +
+                                                           ", read as " + kindName<Kind>() + ": the default is used"); },
+               found->second);
+    return Kind(fallback);
+}
 
-float Settings::getFloat(std::string_view key, float fallback) const { return read<float>(values_, key, fallback); }
+int Settings::getInt(std::string_view key, int fallback) const { return read<int>(key, fallback); }
+
+float Settings::getFloat(std::string_view key, float fallback) const { return read<float>(key, fallback); }
 
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
-    return read<std::string>(values_, key, fallback);
+    return read<std::string>(key, fallback);
+}
+
+void Settings::noteRange(std::string_view key, int lowest, int highest) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    const int* value = std::get_if<int>(&found->second);
+    if (!value || (*value >= lowest && *value <= highest)) return;
+    reportOnce(key, "is " + std::to_string(*value) + ", outside " + std::to_string(lowest) + " to " +
+                        std::to_string(highest));
+}
+
+void Settings::reportOnce(std::string_view key, const std::string& problem) const {
+    if (reported_.contains(key)) return;
+    reported_.emplace(key);
+    log_.engine("stored settings: \"" + std::string(key) + "\" " + problem);
 }
 
 bool Settings::hasKey(std::string_view key) const { return values_.contains(key); }
@@ -98,6 +125,13 @@ void Settings::changed(std::string_view key) {
     if (!dirty_.contains(key)) dirty_.emplace(key);
 }
 
+void Settings::commitDurably() {
+    commit();
+    if (database_) database_->file->checkpointSoon();
+}
+
+int Settings::durablePoints() const { return database_ ? database_->file->checkpointsCompleted() : 0; }
+
 void Settings::commit() {
     if (dirty_.empty()) return;
     if (!database_) {
@@ -119,7 +153,7 @@ void Settings::commit() {
     database_->failing = false;
     for (const std::string& key : unstorable)
         if (database_->reportedUnstorable.insert(key).second)
-            log_.engine("stored settings: \"" + key + "\" is not a number and is kept in memory only");
+            log_.engine("stored settings: \"" + key + "\" cannot be stored (not a number, or too long) and is kept in memory only");
     dirty_.clear();
 }
 

@@ -15,7 +15,7 @@ class Log;
 // string keys, in the SQLite file "settings.db" of the data folder. Reads come from memory; writes
 // go to memory at once and reach the file when commit() runs (the engine calls it at the end of
 // every frame, and on pause and quit), all of a frame's writes in one transaction.
-// A key holds one kind; reading it as another kind answers the default.
+// A key holds one kind; reading it as another kind answers the default (and says so once).
 class Settings {
 public:
     explicit Settings(Log& log);
@@ -34,24 +34,38 @@ public:
     float getFloat(std::string_view key, float fallback = 0.0f) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     bool hasKey(std::string_view key) const;
+    // Says once in the log when the int under the key lies outside [lowest, highest]. The value
+    // is still used as read: what an unexpected value does is the reader's rule, not the store's.
+    void noteRange(std::string_view key, int lowest, int highest) const;
 
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
-    // Writes what changed since the last commit, in one transaction.
+    // Writes what changed since the last commit, in one transaction. A commit survives the
+    // process being killed at any moment; it never waits for the disk.
     void commit();
+    // Commits, then has what is committed made safe from a power cut too, soon and off the main
+    // thread (the moment to do it is the game's: when it goes to the background, say).
+    void commitDurably();
+    // Durable points reached so far (for tests).
+    int durablePoints() const;
 
 private:
     using Value = std::variant<int, float, std::string>;
     struct Database;
 
     void changed(std::string_view key);
+    template <class Kind, class Fallback>
+    Kind read(std::string_view key, Fallback fallback) const;
+    // Each stored value is reported at most once a run, however often it is read.
+    void reportOnce(std::string_view key, const std::string& problem) const;
 
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     std::unique_ptr<Database> database_;
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

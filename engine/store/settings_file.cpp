@@ -1,12 +1,17 @@
 #include "engine/store/settings_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/wal_checkpointer.h"
 
 namespace engine {
 
@@ -31,9 +36,10 @@ struct Inspection {
     std::string reason;
 };
 
+// A row too long for any stored value (SQLITE_TOOBIG) can only come from a damaged or foreign file.
 bool isDamageCode(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT || primary == SQLITE_TOOBIG;
 }
 
 Inspection failure(sqlite3* database, int code) {
@@ -58,10 +64,19 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueColumn, std::string_view kind) {
     const int storedAs = sqlite3_column_type(statement, valueColumn);
     if (storedAs == SQLITE_NULL) return std::nullopt;
-    if (kind == "int" || (kind.empty() && storedAs == SQLITE_INTEGER))
-        return static_cast<int>(sqlite3_column_int64(statement, valueColumn));
-    if (kind == "float" || (kind.empty() && storedAs == SQLITE_FLOAT))
+    if (kind == "int" || (kind.empty() && storedAs == SQLITE_INTEGER)) {
+        // An int beyond 32 bits (written from outside the game) is no value of the int kind: cut
+        // down, it would read as some unrelated number. Nor is a text or a fraction filed as an int.
+        const std::int64_t integer = sqlite3_column_int64(statement, valueColumn);
+        if (storedAs != SQLITE_INTEGER || integer < std::numeric_limits<int>::min() ||
+            integer > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(integer);
+    }
+    if (kind == "float" || (kind.empty() && storedAs == SQLITE_FLOAT)) {
+        if (storedAs != SQLITE_FLOAT && storedAs != SQLITE_INTEGER) return std::nullopt;
         return static_cast<float>(sqlite3_column_double(statement, valueColumn));
+    }
     if (kind == "string" || (kind.empty() && storedAs == SQLITE_TEXT)) return columnText(statement, valueColumn);
     return std::nullopt;
 }
@@ -69,39 +84,112 @@ std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueCo
 struct ReadResult {
     int rows = 0;
     int code = SQLITE_DONE;
+    std::optional<std::int64_t> lastRowid;  // of the last row read
+    std::vector<std::string> unreadable;    // rows whose value fits no kind, as "key" holds value, not a kind
 };
 
-// Reads every row of the settings table it can, whatever its shape, as long as it has a key and a
-// value column; stops at the first row that cannot be read and keeps those before it.
-ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
-    ReadResult result;
-    const Statement statement = prepare(database, "SELECT * FROM settings", result.code);
-    if (result.code != SQLITE_OK) return result;
-    int keyColumn = -1, kindColumn = -1, valueColumn = -1;
-    for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
-        const std::string_view name = sqlite3_column_name(statement.get(), column);
-        if (name == "key") keyColumn = column;
-        if (name == "kind") kindColumn = column;
-        if (name == "value") valueColumn = column;
-    }
-    if (keyColumn < 0 || valueColumn < 0) return result;
-    while ((result.code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(statement.get(), keyColumn) == SQLITE_NULL) continue;
-        const std::string kind = kindColumn >= 0 ? columnText(statement.get(), kindColumn) : std::string();
-        if (auto value = rowValue(statement.get(), valueColumn, kind)) {
-            values.insert_or_assign(columnText(statement.get(), keyColumn), std::move(*value));
-            ++result.rows;
+// Reads the rows of the settings table it can, whatever its shape, as long as it has a key and a
+// value column: all of them in table order, or, by rowid, those from a given rowid on (the
+// statement is prepared once and run from as many places as asked). Each read stops at the first
+// row that cannot be read and keeps those before it.
+class TableReader {
+public:
+    TableReader(sqlite3* database, bool byRowid) : byRowid_(byRowid) {
+        statement_ = byRowid ? prepare(database, "SELECT rowid, * FROM settings WHERE rowid >= ?1 ORDER BY rowid", code_)
+                             : prepare(database, "SELECT * FROM settings", code_);
+        if (code_ != SQLITE_OK) return;
+        for (int column = byRowid ? 1 : 0; column < sqlite3_column_count(statement_.get()); ++column) {
+            const std::string_view name = sqlite3_column_name(statement_.get(), column);
+            if (name == "key") keyColumn_ = column;
+            if (name == "kind") kindColumn_ = column;
+            if (name == "value") valueColumn_ = column;
         }
     }
-    return result;
+
+    bool prepared() const { return code_ == SQLITE_OK; }
+
+    ReadResult read(SettingsFile::Values& values, std::int64_t from = 0) {
+        ReadResult result;
+        if (!prepared()) {
+            result.code = code_;
+            return result;
+        }
+        if (keyColumn_ < 0 || valueColumn_ < 0) return result;
+        sqlite3_stmt* statement = statement_.get();
+        sqlite3_reset(statement);
+        if (byRowid_) sqlite3_bind_int64(statement, 1, from);
+        while ((result.code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (byRowid_) result.lastRowid = sqlite3_column_int64(statement, 0);
+            if (sqlite3_column_type(statement, keyColumn_) == SQLITE_NULL) continue;
+            const std::string kind = kindColumn_ >= 0 ? columnText(statement, kindColumn_) : std::string();
+            if (auto value = rowValue(statement, valueColumn_, kind)) {
+                values.insert_or_assign(columnText(statement, keyColumn_), std::move(*value));
+                ++result.rows;
+            } else if (sqlite3_column_type(statement, valueColumn_) != SQLITE_NULL) {
+                result.unreadable.push_back(fmt::format("\"{}\" holds {}, not {} {}", columnText(statement, keyColumn_),
+                                                        columnText(statement, valueColumn_).substr(0, 40),
+                                                        kind == "int" ? "an" : "a", kind.empty() ? "stored value" : kind));
+            }
+        }
+        sqlite3_reset(statement);
+        return result;
+    }
+
+private:
+    bool byRowid_;
+    int code_ = SQLITE_OK;
+    Statement statement_;
+    int keyColumn_ = -1, kindColumn_ = -1, valueColumn_ = -1;
+};
+
+ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
+    return TableReader(database, false).read(values);
 }
 
+// Everything a damaged file still gives. The file's own page count is not trusted (a file cut
+// short claims pages it no longer has, and SQLite would refuse it whole), and a page that cannot
+// be read is stepped over: after a failure the read resumes further on in rowids, the step
+// doubling while it still lands on damage, so one bad page costs only the rows on it. The number
+// of resumptions is bounded, so that a hostile file cannot make the salvage take long.
+int salvageRows(sqlite3* database, SettingsFile::Values& values) {
+    constexpr int kMostResumptions = 256;
+    execute(database, "PRAGMA writable_schema=ON");
+    TableReader byRowid(database, true);
+    if (!byRowid.prepared()) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
+    ReadResult read = byRowid.read(values, std::numeric_limits<std::int64_t>::min());
+    int rows = read.rows;
+    std::int64_t resumeAt = read.lastRowid ? *read.lastRowid + 1 : std::numeric_limits<std::int64_t>::min();
+    std::int64_t step = 1;
+    for (int resumption = 0; read.code != SQLITE_DONE && resumption < kMostResumptions && step > 0 &&
+                             resumeAt <= std::numeric_limits<std::int64_t>::max() - step;
+         ++resumption) {
+        read = byRowid.read(values, resumeAt + step);
+        rows += read.rows;
+        if (read.lastRowid) {
+            resumeAt = *read.lastRowid + 1;
+            step = 1;
+        } else {
+            step = step > std::numeric_limits<std::int64_t>::max() / 2 ? 0 : step * 2;
+        }
+    }
+    return rows;
+}
+
+// The first read of the file. A plain error there comes from what the file holds (a schema format
+// this SQLite cannot read, a schema that exhausts the parser's memory): such a file can never be
+// used, so it counts as damaged, unlike a lock or an I/O error, which may pass. (Moving it aside
+// loses nothing: its bytes stay there.)
 Inspection checkIntegrity(sqlite3* database) {
+    const auto failed = [database](int code) {
+        Inspection result = failure(database, code);
+        if ((code & 0xff) == SQLITE_ERROR || (code & 0xff) == SQLITE_NOMEM) result.verdict = Verdict::Damaged;
+        return result;
+    };
     int code = SQLITE_OK;
     const Statement integrity = prepare(database, "PRAGMA integrity_check", code);
-    if (code != SQLITE_OK) return failure(database, code);
+    if (code != SQLITE_OK) return failed(code);
     code = sqlite3_step(integrity.get());
-    if (code != SQLITE_ROW) return failure(database, code);
+    if (code != SQLITE_ROW) return failed(code);
     if (const std::string verdict = columnText(integrity.get(), 0); verdict != "ok")
         return {Verdict::Damaged, "integrity check: " + verdict};
     return {};
@@ -145,20 +233,70 @@ Inspection useWriteAheadLog(sqlite3* database) {
     return {};
 }
 
+// The integrity check does not read every value: a row can still be unreadable (too long, say).
+Inspection checkRows(sqlite3* database) {
+    SettingsFile::Values scratch;
+    if (const int code = readRows(database, scratch).code; code != SQLITE_DONE) return failure(database, code);
+    return {};
+}
+
 // Damage first (the file's own checks), then shape; the journal mode is only switched on a file
 // that is ours, so that a foreign database is left exactly as it was found.
 Inspection inspect(sqlite3* database) {
     sqlite3_busy_timeout(database, 2000);
-    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, useWriteAheadLog})
+    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, checkRows, useWriteAheadLog})
         if (Inspection result = check(database); result.verdict != Verdict::Usable) return result;
     return {};
 }
 
+// A settings file is a handful of pages. SQLite takes the pages of every cache it makes (the file's
+// own, and the short-lived ones of a transaction's temporary storage) from one pool given to it
+// up front, and its small objects from a lookaside taken in one block per connection, so that a
+// commit asks the allocator for nothing. Without the pool each temporary cache would take and
+// give back a block of 20 pages at every commit.
+constexpr int kCachePages = 64;
+constexpr int kPoolPages = 2 * kCachePages;
+constexpr int kPoolPageSize = 4096;  // SQLite's page size, which the file keeps
+constexpr int kLookasideSlotSize = 512;
+constexpr int kLookasideSlots = 128;
+// The write-ahead log is folded into the file, off the main thread, once it holds this many pages
+// (SQLite's own default). A log can only start over once it is folded completely, which writes
+// without pause (far more than the game makes) never allow; past the second figure the main
+// thread folds it itself rather than let the file grow without end.
+constexpr int kCheckpointPages = 1000;
+constexpr int kMostLogPages = 8 * kCheckpointPages;
+// The longest text a stored setting may hold; no row may be longer than twice that.
+constexpr int kLongestText = 1 << 20;
+
+// SQLite takes its memory settings only before it first starts, once for the process (the pool
+// is the process's too); when something else started it first, the defaults stay and only the
+// speed differs.
+void configureSqliteMemory() {
+    static const bool configured = [] {
+        int headerSize = 0;
+        sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &headerSize);
+        const int slotSize = kPoolPageSize + (headerSize + 7) / 8 * 8;
+        static std::vector<std::uint64_t> pool(static_cast<std::size_t>(slotSize) * kPoolPages / 8);
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool.data(), slotSize, kPoolPages);
+        sqlite3_config(SQLITE_CONFIG_LOOKASIDE, kLookasideSlotSize, kLookasideSlots);
+        // No process-wide lock around every allocation just to keep statistics nobody reads.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 Database connect(const fs::path& file, int flags, int& code) {
     sqlite3* database = nullptr;
-    code = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
+    // Each connection is used by one thread only, so it needs no lock of its own.
+    code = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Database owned(database);
-    if (code == SQLITE_OK) sqlite3_extended_result_codes(database, 1);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(database, 1);
+        // No stored value comes near this; a damaged row that claims more is refused before SQLite
+        // reserves and clears memory for it.
+        sqlite3_limit(database, SQLITE_LIMIT_LENGTH, 2 * kLongestText);
+    }
     return owned;
 }
 
@@ -200,7 +338,9 @@ const char* kindName(const SettingsFile::Value& value) {
 
 struct SettingsFile::Connection {
     Database database;
-    Statement upsert;
+    Statement upsert, begin, commit, rollback;
+    // Declared last: its thread stops before the statements and the database go.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 };
 
 SettingsFile::SettingsFile(std::unique_ptr<Connection> connection, fs::path path)
@@ -209,6 +349,7 @@ SettingsFile::SettingsFile(std::unique_ptr<Connection> connection, fs::path path
 SettingsFile::~SettingsFile() = default;
 
 std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log, Values& values, Keys& unwritten) {
+    configureSqliteMemory();
     int code = SQLITE_OK;
     Database database = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
     const Inspection inspection = code == SQLITE_OK ? inspect(database.get()) : failure(database.get(), code);
@@ -224,7 +365,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
 
     if (inspection.verdict == Verdict::Damaged) {
         Values salvaged;
-        const int rows = readRows(database.get(), salvaged).rows;
+        const int rows = salvageRows(database.get(), salvaged);
         database.reset();
         const fs::path target = asideName(file);
         std::string error;
@@ -247,35 +388,71 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
         }
     }
 
-    if (const ReadResult read = readRows(database.get(), values); read.code != SQLITE_DONE) {
+    const ReadResult read = readRows(database.get(), values);
+    if (read.code != SQLITE_DONE) {
         log.engine("stored settings: cannot read " + file.string() + " (" + sqlite3_errmsg(database.get()) +
                    "); the values live in memory only");
         return nullptr;
     }
+    for (const std::string& row : read.unreadable)
+        log.engine("stored settings: " + row + "; it reads as absent");
     auto connection = std::make_unique<Connection>();
-    connection->upsert = prepare(database.get(),
+    sqlite3* opened = database.get();
+    connection->upsert = prepare(opened,
                                  "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                                  code);
+    if (code == SQLITE_OK) connection->begin = prepare(opened, "BEGIN", code);
+    if (code == SQLITE_OK) connection->commit = prepare(opened, "COMMIT", code);
+    if (code == SQLITE_OK) connection->rollback = prepare(opened, "ROLLBACK", code);
     if (code != SQLITE_OK) {
-        log.engine("stored settings: cannot write " + file.string() + " (" + sqlite3_errmsg(database.get()) +
+        log.engine("stored settings: cannot write " + file.string() + " (" + sqlite3_errmsg(opened) +
                    "); the values live in memory only");
         return nullptr;
     }
+    execute(opened, ("PRAGMA cache_size=" + std::to_string(kCachePages)).c_str());
     connection->database = std::move(database);
+    connection->checkpointer = WalCheckpointer::open(file);
+    // Without a second connection SQLite checkpoints inside the commits, as it does by default.
+    if (connection->checkpointer) {
+        sqlite3_wal_hook(
+            opened,
+            [](void* checkpointer, sqlite3* writer, const char*, int pages) {
+                if (pages >= kMostLogPages)
+                    sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                else if (pages >= kCheckpointPages)
+                    static_cast<WalCheckpointer*>(checkpointer)->request();
+                return SQLITE_OK;
+            },
+            connection->checkpointer.get());
+    }
     return std::unique_ptr<SettingsFile>(new SettingsFile(std::move(connection), file));
+}
+
+void SettingsFile::checkpointSoon() {
+    if (connection_->checkpointer) connection_->checkpointer->request();
+}
+
+int SettingsFile::checkpointsCompleted() const {
+    return connection_->checkpointer ? connection_->checkpointer->completed() : 0;
 }
 
 bool SettingsFile::write(const Values& values, const Keys& keys, std::string& error, Keys& skipped) {
     sqlite3* database = connection_->database.get();
     sqlite3_stmt* upsert = connection_->upsert.get();
+    // The statements are prepared once: a commit parses no SQL.
+    const auto run = [](sqlite3_stmt* statement) {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return code == SQLITE_DONE;
+    };
     const auto fail = [&] {
         error = sqlite3_errmsg(database);
         sqlite3_reset(upsert);
-        if (!sqlite3_get_autocommit(database)) execute(database, "ROLLBACK");
+        if (!sqlite3_get_autocommit(database)) run(connection_->rollback.get());
         return false;
     };
-    if (execute(database, "BEGIN") != SQLITE_OK) return fail();
+    if (!run(connection_->begin.get())) return fail();
     for (const auto& key : keys) {
         const auto found = values.find(key);
         if (found == values.end()) continue;
@@ -283,6 +460,12 @@ bool SettingsFile::write(const Values& values, const Keys& keys, std::string& er
         // SQLite turns a NaN into NULL, which the table refuses: one such value would block
         // every later commit.
         if (const float* real = std::get_if<float>(&value); real && std::isnan(*real)) {
+            skipped.insert(key);
+            continue;
+        }
+        // Nor may a text longer than a row can be stand in the way of the others.
+        if (const std::string* text = std::get_if<std::string>(&value);
+            text && key.size() + text->size() > static_cast<std::size_t>(kLongestText)) {
             skipped.insert(key);
             continue;
         }
@@ -295,7 +478,7 @@ bool SettingsFile::write(const Values& values, const Keys& keys, std::string& er
         if (sqlite3_step(upsert) != SQLITE_DONE) return fail();
         sqlite3_reset(upsert);
     }
-    if (execute(database, "COMMIT") != SQLITE_OK) return fail();
+    if (!run(connection_->commit.get())) return fail();
     return true;
 }
 

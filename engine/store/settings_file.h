@@ -11,7 +11,7 @@ namespace engine {
 class Log;
 
 // The SQLite file behind the stored settings: one table, WAL journal, every batch of writes in one
-// transaction. Opening checks the file thoroughly; a damaged or foreign one is salvaged row by row
+// transaction, which never waits for the disk (the log is folded into the file on another thread). Opening checks the file thoroughly; a damaged or foreign one is salvaged row by row
 // and moved aside, so that no value that can still be read is lost and the game always gets a
 // usable file when the folder allows one.
 class SettingsFile {
@@ -38,8 +38,13 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Writes the given keys' values in one transaction; on failure nothing of it is written and
-    // error says why. Values that the file cannot hold (a NaN float) are skipped and listed in skipped.
+    // error says why. Values that the file cannot hold (a NaN float, a text over 1 MiB) are skipped
+    // and listed in skipped.
     bool write(const Values& values, const Keys& keys, std::string& error, Keys& skipped);
+    // Asks for what is committed to be folded from the write-ahead log into the file, off the
+    // main thread; the log is also folded on its own once it grows long, and when the file closes.
+    void checkpointSoon();
+    int checkpointsCompleted() const;
 
 private:
     struct Connection;

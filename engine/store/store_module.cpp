@@ -6,9 +6,15 @@ namespace engine {
 
 void StoreModule::endFrame(Engine&) { settings_.commit(); }
 
-// Resuming has nothing to write that the next frame's commit would not write too, but committing
-// costs nothing when nothing changed.
-void StoreModule::applicationPaused(Engine&, bool) { settings_.commit(); }
+// Going to the background is where a phone may end the process or lose power: what is stored is
+// made durable then. Resuming has nothing to write that the next frame's commit would not write
+// too, but committing costs nothing when nothing changed.
+void StoreModule::applicationPaused(Engine&, bool paused) {
+    if (paused)
+        settings_.commitDurably();
+    else
+        settings_.commit();
+}
 
 void StoreModule::shutdown(Engine&) { settings_.commit(); }
 

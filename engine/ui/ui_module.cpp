@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/control_path.h"
 #include "engine/input/input.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/gl_context_events.h"
@@ -100,9 +101,10 @@ void UiModule::deliverInput(Engine& engine) {
 void UiModule::carryOutClickRequests(const Input& input) {
     World& world = engine_.world();
     for (const std::string& name : input.clickRequests()) {
-        SceneObject* object = world.find(name);
+        const ControlPath path(name);
+        SceneObject* object = path.find(world, false);
         if (!object) {
-            const bool inactive = world.findIncludingInactive(name) != nullptr;
+            const bool inactive = path.find(world, true) != nullptr;
             engine_.log().engine("click " + name + ": " + (inactive ? "the control is inactive" : "no such control"));
             continue;
         }

@@ -13,7 +13,9 @@ void ObstacleCreationManager::start() {
 }
 
 void ObstacleCreationManager::selectModeList() {
-    switch (service<engine::Settings>().getInt(StoredKeys::kGameMode)) {
+    const auto& settings = service<engine::Settings>();
+    settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
+    switch (settings.getInt(StoredKeys::kGameMode)) {
         case 1: mSelectedMode = _EasyMode; break;
         case 2: mSelectedMode = _MediumMode; break;
         case 3: mSelectedMode = _HardMode; break;

@@ -5,6 +5,7 @@
 #include "engine/store/settings.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/stored_counter.h"
 #include "game/managers/stored_keys.h"
 #include "game/screens/screen_manager.h"
 
@@ -23,6 +24,7 @@ std::string StatsManager::formatCoins(int coins) { return fmt::format("{}  {}", 
 
 void StatsManager::start() {
     auto& settings = service<engine::Settings>();
+    settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
     mGameMode = settings.getInt(StoredKeys::kGameMode);
     readBestTime();
     _TotalCoins = settings.getInt(StoredKeys::kTotalCoins, 0);
@@ -49,7 +51,7 @@ void StatsManager::OnGameOver() {
 
     ScoringTextEnableDisable(true);
     CoinsAtThatTime = static_cast<int>(mfTime) / kSecondsPerCoin;
-    _TotalCoins = settings.getInt(StoredKeys::kTotalCoins, 0) + CoinsAtThatTime;
+    _TotalCoins = StoredCounter::add(settings.getInt(StoredKeys::kTotalCoins, 0), CoinsAtThatTime);
     continues._TotalCoin = _TotalCoins;
     _TotalCoinsText->setText(formatCoins(CoinsAtThatTime));
     settings.setInt(StoredKeys::kTotalCoins, _TotalCoins);
@@ -81,7 +83,7 @@ void StatsManager::bookRecords() {
 void StatsManager::grantLongRunBonus() {
     auto& settings = service<engine::Settings>();
     if (mTime < kBonusRunTime || settings.getInt(StoredKeys::kStartMission) != 0 || mGameMode != 1) return;
-    _TotalCoins += kBonusCoins;
+    _TotalCoins = StoredCounter::add(_TotalCoins, kBonusCoins);
     ContinueManager::instance->_TotalCoin = _TotalCoins;
     _TotalCoinsText->setText(formatCoins(CoinsAtThatTime));
     settings.setInt(StoredKeys::kTotalCoins, _TotalCoins);
@@ -89,7 +91,7 @@ void StatsManager::grantLongRunBonus() {
 
 void StatsManager::advanceRatingCounter() {
     auto& settings = service<engine::Settings>();
-    settings.setInt(StoredKeys::kRatingCounter, settings.getInt(StoredKeys::kRatingCounter) + 1);
+    settings.setInt(StoredKeys::kRatingCounter, StoredCounter::add(settings.getInt(StoredKeys::kRatingCounter), 1));
     if (settings.getInt(StoredKeys::kRatingCounter) > kRatingCounterWrap) settings.setInt(StoredKeys::kRatingCounter, 0);
 }
 

@@ -33,7 +33,9 @@ public:
     static constexpr std::string_view kRatingCounter = "RattingPopUp";
     static constexpr std::string_view kSession = "session";
 
-    static constexpr bool isMode(int mode) { return mode >= 1 && mode <= 3; }
+    static constexpr int kLowestMode = 1;
+    static constexpr int kHighestMode = 3;
+    static constexpr bool isMode(int mode) { return mode >= kLowestMode && mode <= kHighestMode; }
 };
 
 }  // namespace game

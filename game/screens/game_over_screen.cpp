@@ -7,6 +7,7 @@
 #include "game/managers/continue_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
+#include "game/managers/stored_counter.h"
 #include "game/managers/stored_keys.h"
 #include "game/scene_index.h"
 #include "game/screens/button_sound.h"
@@ -40,7 +41,7 @@ void GameOverScreen::start() {
 
     auto& settings = service<engine::Settings>();
     _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));
-    const int session = settings.getInt(StoredKeys::kSession, 0) + 1;
+    const int session = StoredCounter::add(settings.getInt(StoredKeys::kSession, 0), 1);
     settings.setInt(StoredKeys::kSession, session);
     // Without the services (a run with none started) there is nobody to tell.
     if (Integration* driver = Integration::instance.get()) driver->OnSessionReached(session);

@@ -19,6 +19,7 @@ void MainMenuScreen::start() {
         settings.setInt(StoredKeys::kGameMode, 1);
         settings.setInt(StoredKeys::kFirstInstall, 1);
     }
+    settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
     mSelectedMode = settings.getInt(StoredKeys::kGameMode);
     showModeName();
     if (mSelectedMode == 3) {

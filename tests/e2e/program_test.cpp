@@ -44,6 +44,8 @@ private:
 TEST_F(ProgramTest, ExitStatusesAndTheirMessages) {
     TemporaryFolder::write(folder / "bad-script.txt", "1 down 3 4\n2 jump\n");
     const std::string badScript = (folder / "bad-script.txt").string();
+    const std::string longLine = (folder / "long-line.txt").string();
+    TemporaryFolder::write(longLine, "1 quit\n2 click " + std::string(5000, 'B') + "\n");
     const struct {
         std::vector<std::string> arguments;
         int status;
@@ -54,7 +56,23 @@ TEST_F(ProgramTest, ExitStatusesAndTheirMessages) {
         {{"--bogus"}, 2, "--bogus"},
         {{"--frames", "many"}, 2, "--frames: 'many' is not a whole number from 0 up"},
         {{"--dt", "-1"}, 2, "--dt: '-1' is not a positive number of seconds"},
+        // Frame times that once hung in the physics catch-up; the longest frame itself still runs.
+        {{"--dt", "1e6"}, 2, "--dt: '1e6' is longer than the longest frame, 0.1 s"},
+        {{"--dt", "3.4e38"}, 2, "--dt: '3.4e38' is longer than the longest frame, 0.1 s"},
+        {{"--dt", "10000"}, 2, "--dt: '10000' is longer than the longest frame, 0.1 s"},
+        {{"--dt", "0.1000001"}, 2, "--dt: '0.1000001' is longer than the longest frame"},
+        {{"--headless", "--frames", "3", "--dt", "0.1", "--data-dir", data.string()}, 0, "boot: loading scene 1"},
+        {{"--input", folder.path().string()}, 2, "--input: " + folder.path().string() + ": not a regular file"},
+        {{"--input", "/dev/zero"}, 2, "--input: /dev/zero: not a regular file"},
+        {{"--input", longLine}, 2, "--input: " + longLine + ": line 2: longer than 4096 characters"},
         {{"--size", "800"}, 2, "--size: '800' is not WxH"},
+        {{"--size", "99999x99999"}, 2, "--size: '99999x99999' is larger than 16384 pixels a side"},
+        {{"--size", "640x16385"}, 2, "--size: '640x16385' is larger than 16384 pixels a side"},
+        // A screenshot asked for and not written ends the run with status 1 and the reason.
+        {headless(3, {"--screenshot", "2:/proc/nope/x.png"}), 1,
+         "[engine] cannot save frame 2 to /proc/nope/x.png (No such file or directory); the run ends"},
+        {headless(3, {"--screenshot", "2:/dev/full"}), 1,
+         "[engine] cannot save frame 2 to /dev/full (No space left on device); the run ends"},
         {{"--screenshot", "frame.png"}, 2, "--screenshot: 'frame.png' is not FRAME:FILE"},
         {{"--input", badScript}, 2, "--input: " + badScript + ": line 2: unknown event 'jump'"},
         // A log under a file, not a folder: nothing can be made there.
@@ -67,6 +85,31 @@ TEST_F(ProgramTest, ExitStatusesAndTheirMessages) {
         EXPECT_EQ(outcome.status, test.status) << test.arguments.front() << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(test.message), std::string::npos) << outcome.output;
     }
+}
+
+// A disk that fills up in the middle of the picture: the file size limit stands in for it. The
+// truncated PNG is removed and the run ends with status 1 at that frame.
+TEST_F(ProgramTest, AScreenshotCutShortByAFullDiskIsRemoved) {
+    const auto whole = folder / "whole.png";
+    ASSERT_EQ(run(headless(3, {"--screenshot", "2:" + whole.string()})).status, 0);
+    const auto wholeSize = std::filesystem::file_size(whole);
+    ASSERT_GT(wholeSize, 4096u);
+
+    const auto cut = folder / "cut.png";
+    // Settings in memory only, so that the limit meets nothing but the picture.
+    const std::vector<std::string> arguments{
+        "-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"", GYRORUN_FIXTURE_PROGRAM, "--headless", "--frames", "5",
+        "--dt", "0.0166667", "--data-dir", "", "--screenshot", "2:" + cut.string()};
+    const auto output = folder / "cut-output.txt";
+    ChildProcess program("/bin/sh", arguments, output);
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.wait(), 1);
+    const std::string said = TemporaryFolder::read(output);
+    EXPECT_NE(said.find("[engine] cannot save frame 2 to " + cut.string() +
+                        " (File too large; the partial file is removed); the run ends"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists(cut));
 }
 
 TEST_F(ProgramTest, AHeadlessRunWithFixedFrameTimeWritesTheSameLogTwice) {

@@ -10,7 +10,7 @@
 namespace {
 
 // The real game headless, played through scripted input as a player would: boot, menu, play, a
-// crash without steering, no continue, the game-over screen's restart, and a second crash.
+// crash without steering, no continue, the game-over screen's restart, a second crash and home.
 class RunFlowTest : public ::testing::Test {
 protected:
     struct Outcome {
@@ -51,11 +51,13 @@ TEST_F(RunFlowTest, ACrashBooksTheRecordsAndRestartOffersAContinueAgain) {
     // Every easy set has a row across the top of the track within 50 units of its segment's start,
     // so a run without steering crashes about eight seconds after its countdown (2.4 s). Clicking
     // the continue screen's "no" after the second crash only works if a continue was offered again.
-    const Outcome outcome = play(1620,
+    // The clicks name each button by its screen only, whatever objects the screen wraps it in.
+    const Outcome outcome = play(1650,
                                  "130 click PlayButton\n"
-                                 "850 click Continue/ContinueCard/NoButton\n"
-                                 "870 click GameOverScreen/GameOverCard/RestartButton\n"
-                                 "1600 click Continue/ContinueCard/NoButton\n");
+                                 "850 click Continue/NoButton\n"
+                                 "870 click GameOverScreen/RestartButton\n"
+                                 "1600 click Continue/NoButton\n"
+                                 "1620 click GameOverScreen/HomeButton\n");
     ASSERT_EQ(outcome.status, 0);
     const auto count = [&](const std::string& line) { return std::ranges::count(outcome.log, line); };
     EXPECT_EQ(count("Play"), 1);

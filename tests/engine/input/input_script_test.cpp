@@ -120,3 +120,38 @@ TEST(InputScriptTest, LoadNamesTheFileInItsErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hostile script costs a bounded error message and a bounded read, whatever it holds.
+TEST(InputScriptTest, HostileScriptsAreRefusedCheaply) {
+    const std::string longWord(4000, 'x');
+    std::string error;
+    EXPECT_FALSE(InputScript::parse("1 " + longWord, error));
+    EXPECT_EQ(error, "line 1: unknown event 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (4000 characters)");
+    EXPECT_FALSE(InputScript::parse("2 quit\n1 move 3 " + std::string(3000, '7') + "z\n", error));
+    EXPECT_LT(error.size(), 200u) << error;
+    EXPECT_EQ(error.rfind("line 2: 'move' needs X Y, and '777", 0), 0u) << error;
+
+    const std::string atTheLimit = "1 click " + std::string(engine::InputScript::kLongestLine - 8, 'B');
+    EXPECT_TRUE(InputScript::parse(atTheLimit, error)) << error;
+    EXPECT_FALSE(InputScript::parse("1 quit\n" + atTheLimit + "B\n", error));
+    EXPECT_EQ(error, "line 2: longer than 4096 characters");
+}
+
+TEST(InputScriptTest, LoadReadsOnlyARegularFileOfBoundedSize) {
+    const TemporaryFolder folder;
+    std::string error;
+    EXPECT_FALSE(InputScript::load(folder.path(), error));
+    EXPECT_EQ(error, folder.path().string() + ": not a regular file");
+    EXPECT_FALSE(InputScript::load("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero: not a regular file");
+
+    std::string comments;
+    while (comments.size() <= engine::InputScript::kLargestFile) comments += "# padding padding padding\n";
+    TemporaryFolder::write(folder / "huge.txt", comments);
+    EXPECT_FALSE(InputScript::load(folder / "huge.txt", error));
+    EXPECT_EQ(error, (folder / "huge.txt").string() + ": larger than 4194304 bytes");
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "support/log_capture.h"
 #include "support/sqlite_probe.h"
@@ -54,7 +56,11 @@ TEST_F(SettingsTest, ValuesSurviveReopeningWithTheirKinds) {
     EXPECT_EQ(settings.getInt("ZQ_Controls", 7), 7);
     EXPECT_EQ(settings.getFloat("GameMode", 1.5f), 1.5f);
     EXPECT_EQ(settings.getString("GameMode"), "");
-    EXPECT_EQ(captured.count("[engine]"), 0) << captured.joined();
+    // Each key read with another kind is said once, however often it is read so.
+    EXPECT_EQ(captured.lines(),
+              (std::vector<std::string>{
+                  "[engine] stored settings: \"ZQ_Controls\" holds a string, read as an int: the default is used",
+                  "[engine] stored settings: \"GameMode\" holds an int, read as a float: the default is used"}));
 }
 
 TEST_F(SettingsTest, AKeyTakesTheKindOfItsLatestWrite) {
@@ -104,16 +110,20 @@ TEST_F(SettingsTest, AnUnusableFolderLeavesTheValuesInMemory) {
     EXPECT_EQ(settings.getInt("TotalCoins"), 12);
 }
 
-TEST_F(SettingsTest, NotANumberDoesNotBlockTheOtherWrites) {
+// A NaN and a text longer than a row may be are kept in memory; the other writes still reach the file.
+TEST_F(SettingsTest, UnstorableValuesDoNotBlockTheOtherWrites) {
     Settings settings(log);
     ASSERT_TRUE(settings.open(folder.path())) << captured.joined();
     settings.setFloat("Broken", std::numeric_limits<float>::quiet_NaN());
+    settings.setString("Long", std::string(2 << 20, 'x'));
     settings.setInt("Fine", 4);
     settings.commit();
     settings.setFloat("Broken", std::numeric_limits<float>::quiet_NaN());
     settings.commit();
     EXPECT_TRUE(std::isnan(settings.getFloat("Broken")));
-    EXPECT_EQ(captured.count("\"Broken\" is not a number"), 1) << captured.joined();
+    EXPECT_EQ(settings.getString("Long").size(), 2u << 20);
+    EXPECT_EQ(captured.count("\"Broken\" cannot be stored"), 1) << captured.joined();
+    EXPECT_EQ(captured.count("\"Long\" cannot be stored"), 1) << captured.joined();
     EXPECT_EQ(SqliteProbe(file()).rows("SELECT key FROM settings"), std::vector<std::string>{"Fine"});
 }
 
@@ -149,6 +159,30 @@ const DamagedCase kDamagedCases[] = {
                   "('Nothing', NULL)");
      },
      {"TotalCoins|int|40", "Un_Easy_Best|float|2.5", "ZQ_Controls|string|Tilt"}},
+    {"SchemaFormatOfTheFuture",  // found by fuzzing: it was kept, and the store stayed in memory for good
+     [](const std::filesystem::path& file) {
+         TemporaryFolder::write(file, "");
+         makeFile(file, std::string("CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                                    "CHECK(kind IN ('int','float','string')), value NOT NULL);"
+                                    "INSERT INTO settings VALUES('TotalCoins', 'int', 7)"));
+         std::string bytes = TemporaryFolder::read(file);
+         bytes[47] = 9;  // the schema format number, 1 to 4 in every SQLite so far
+         TemporaryFolder::write(file, bytes);
+     },
+     {}},
+    {"SchemaThatExhaustsTheParser",  // found by fuzzing: SQLite answers "out of memory" for it
+     [](const std::filesystem::path& file) {
+         const auto fixture = std::filesystem::path(GYRO_TEST_FIXTURES) / "engine/store/fixtures/schema_out_of_memory.db";
+         std::filesystem::copy_file(fixture, file, std::filesystem::copy_options::overwrite_existing);
+     },
+     {}},
+    {"RowLongerThanAnyValue",  // written from outside; the rows around it are kept
+     [](const std::filesystem::path& file) {
+         TemporaryFolder::write(file, "");
+         makeFile(file, std::string(kSchema) + "; INSERT INTO settings VALUES('GameMode', 'int', 2), "
+                        "('Huge', 'string', printf('%.*c', 3000000, 'x')), ('TotalCoins', 'int', 7)");
+     },
+     {"GameMode|int|2", "TotalCoins|int|7"}},
     {"ForeignDatabase",
      [](const std::filesystem::path& file) {
          TemporaryFolder::write(file, "");
@@ -212,6 +246,136 @@ TEST_F(SettingsTest, ReadableRowsOfACorruptedFileAreKept) {
     const SqliteProbe fresh(file());
     EXPECT_EQ(fresh.value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'key10000'"), std::string(40, 'v'));
+}
+
+// A file cut short (pages lost at its end) or with a page overwritten in the middle still holds most
+// of its rows; all that SQLite can read of them is kept.
+TEST_F(SettingsTest, ATruncatedOrPartlyOverwrittenFileKeepsWhatCanStillBeRead) {
+    constexpr int kRows = 313;
+    const auto original = folder / "original.db";
+    {
+        Settings settings(log);
+        ASSERT_TRUE(settings.open(folder.path())) << captured.joined();
+        settings.setInt("TotalCoins", 42);
+        settings.setFloat("Un_Easy_Best", 12.5f);
+        for (int i = 2; i < kRows; ++i)
+            settings.setString(fmt::format("fill{:04}_a_key_long_enough_to_fill_pages", i), std::string(24, 'v'));
+    }  // closing folds the journal into the file
+    std::filesystem::rename(file(), original);
+    const std::string bytes = TemporaryFolder::read(original);
+    constexpr std::size_t kPage = 4096;
+    ASSERT_EQ(bytes.size() % kPage, 0u);
+    ASSERT_GE(bytes.size() / kPage, 12u);
+
+    const struct {
+        const char* damage;
+        std::string content;
+        int atLeast;  // rows that lie on pages the damage spares
+    } cases[] = {
+        {"last page cut", bytes.substr(0, bytes.size() - kPage), 290},
+        {"two pages cut", bytes.substr(0, bytes.size() - 2 * kPage), 290},
+        {"ten pages cut", bytes.substr(0, bytes.size() - 10 * kPage), 50},
+        {"a middle page overwritten",
+         [&] {
+             std::string damaged = bytes;
+             const std::size_t page = bytes.size() / kPage / 2;
+             for (std::size_t i = 0; i < kPage; ++i) damaged[page * kPage + i] = static_cast<char>(i * 131 + 7);
+             return damaged;
+         }(),
+         240},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(folder.path() / "data");
+        const auto data = folder.path() / "data";
+        std::filesystem::create_directories(data);
+        TemporaryFolder::write(data / "settings.db", test.content);
+        engine::Log caseLog;
+        const LogCapture said(caseLog);
+        Settings settings(caseLog);
+        ASSERT_TRUE(settings.open(data)) << said.joined();
+        EXPECT_TRUE(said.contains("is damaged")) << said.joined();
+        EXPECT_EQ(TemporaryFolder::read(data / "settings.db.damaged-1"), test.content);
+        EXPECT_EQ(settings.getInt("TotalCoins"), 42);
+        EXPECT_EQ(settings.getFloat("Un_Easy_Best"), 12.5f);
+        const SqliteProbe fresh(data / "settings.db");
+        EXPECT_EQ(fresh.value("PRAGMA integrity_check"), "ok");
+        const int kept = std::stoi(fresh.value("SELECT count(*) FROM settings"));
+        EXPECT_GE(kept, test.atLeast);
+        EXPECT_LT(kept, kRows);
+        EXPECT_TRUE(said.contains("kept " + std::to_string(kept) + " readable values")) << said.joined();
+        EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'TotalCoins'"), "42");
+    }
+}
+
+// Values written from outside the game: one of another kind reads as the default, one out of the
+// int's range reads as absent, one outside a reader's range is used as it stands. Each is said once.
+TEST_F(SettingsTest, UnexpectedStoredValuesAreReportedOnce) {
+    const struct {
+        const char* row;  // kind, value
+        int read;
+        const char* said;
+    } cases[] = {
+        {"'string', 'abc'", 0, "[engine] stored settings: \"GameMode\" holds a string, read as an int: the default is used"},
+        {"'int', 'abc'", 0, "[engine] stored settings: \"GameMode\" holds abc, not an int; it reads as absent"},
+        {"'int', 2.5", 0, "[engine] stored settings: \"GameMode\" holds 2.5, not an int; it reads as absent"},
+        {"'int', 9999999999", 0, "[engine] stored settings: \"GameMode\" holds 9999999999, not an int; it reads as absent"},
+        {"'int', 99", 99, "[engine] stored settings: \"GameMode\" is 99, outside 1 to 3"},
+        {"'int', -5", -5, "[engine] stored settings: \"GameMode\" is -5, outside 1 to 3"},
+        {"'int', 2", 2, nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.row);
+        std::filesystem::remove_all(folder.path() / "data");
+        const auto data = folder.path() / "data";
+        {
+            Settings settings(log);
+            ASSERT_TRUE(settings.open(data));
+        }
+        ASSERT_TRUE(SqliteProbe(data / "settings.db")
+                        .execute(std::string("INSERT INTO settings VALUES('GameMode', ") + test.row + ")"));
+        engine::Log caseLog;
+        const LogCapture said(caseLog);
+        Settings settings(caseLog);
+        ASSERT_TRUE(settings.open(data));
+        for (int reader = 0; reader < 3; ++reader) {
+            settings.noteRange("GameMode", 1, 3);
+            EXPECT_EQ(settings.getInt("GameMode"), test.read);
+        }
+        EXPECT_EQ(said.lines(), test.said ? std::vector<std::string>{test.said} : std::vector<std::string>{});
+    }
+}
+
+// Commits only append to the write-ahead log; folding the log into the file, the one step that
+// waits for the disk, happens on the store's own thread: when the game asks (going to the
+// background) and when the log grows long. What the file alone holds afterwards shows it.
+TEST_F(SettingsTest, TheJournalIsFoldedIntoTheFileOffTheMainThread) {
+    const auto fileAlone = [&] {
+        const auto copy = folder / "copy";
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy_file(file(), copy / "settings.db", std::filesystem::copy_options::overwrite_existing);
+        return SqliteProbe(copy / "settings.db").value("SELECT count(*) FROM settings");
+    };
+    const auto waitForDurablePoints = [](const Settings& settings, int points) {
+        for (int wait = 0; wait < 3000 && settings.durablePoints() < points; ++wait) usleep(10000);
+        return settings.durablePoints();
+    };
+    Settings settings(log);
+    ASSERT_TRUE(settings.open(folder.path()));
+    settings.setInt("GameMode", 2);
+    settings.commit();
+    EXPECT_EQ(fileAlone(), "0");  // committed, in the log only
+    settings.commitDurably();
+    ASSERT_EQ(waitForDurablePoints(settings, 1), 1);
+    EXPECT_EQ(fileAlone(), "1");
+
+    // A long log is folded without being asked: about 1500 pages of values.
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int i = 0; i < 100; ++i) settings.setString("big" + std::to_string(i), std::string(2000, 'a' + frame % 26));
+        settings.commit();
+    }
+    ASSERT_GE(waitForDurablePoints(settings, 2), 2);
+    EXPECT_NE(fileAlone(), "1");
 }
 
 // A full disk, made real with a file-size limit in a child process: commits fail and are reported

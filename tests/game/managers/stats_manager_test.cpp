@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/text_mesh.h"
 #include "game/game_fixture.h"
 #include "game/managers/continue_manager.h"
@@ -113,6 +116,34 @@ TEST_F(RunTimer, TheRatingCounterCyclesFromOneToFiveAndBackToZero) {
         seen.push_back(game.settings().getInt("RattingPopUp"));
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
+}
+
+// A counter kept for years stops at the largest stored value instead of overflowing; the rating
+// counter's wrap past five still applies to it.
+TEST_F(RunTimer, StoredCountersStopAtTheLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const int coinsBefore : {kLargest, kLargest - 3}) {
+        game.settings().setInt("TotalCoins", coinsBefore);
+        game.settings().setInt("RattingPopUp", kLargest);
+        startRun(1);
+        crashAfter(30);  // 6 coins and the long-run bonus of 10
+        EXPECT_EQ(game.settings().getInt("TotalCoins"), kLargest);
+        EXPECT_EQ(game::ContinueManager::instance->_TotalCoin, kLargest);
+        EXPECT_EQ(game.settings().getInt("RattingPopUp"), 0);
+    }
+}
+
+// A stored mode outside 1-3 still books coins and no record, and the run says once which stored
+// value was out of range, though the obstacle manager and the run timer both read it.
+TEST_F(RunTimer, AStoredModeOutOfRangeIsUsedAsReadAndSaidOnce) {
+    startRun(99);
+    game.settings().setFloat("Un_Easy_Last", 1);
+    crashAfter(10);
+    stats().Init();
+    EXPECT_EQ(game.settings().getFloat("Un_Easy_Last"), 1);
+    EXPECT_EQ(game.settings().getInt("TotalCoins"), 2);
+    EXPECT_EQ(std::ranges::count(game.log(), std::string("[engine] stored settings: \"GameMode\" is 99, outside 1 to 3")),
+              1);
 }
 
 TEST_F(RunTimer, InitRestartsTheTimeHidesTheCoinsAndRereadsTheBest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -245,6 +247,15 @@ TEST_F(ScreenFlowTest, EachGameOverCountsOneSessionAndHomeShowsTheShortSplash) {
     game.frames(26);  // just over half a second (the long splash was seen before the first run)
     EXPECT_FALSE(game.shown("Splash"));
     EXPECT_TRUE(game.logged("Loading 1"));
+}
+
+TEST_F(ScreenFlowTest, TheSessionCountStopsAtTheLargestValue) {
+    game.settings().setInt("session", std::numeric_limits<int>::max());
+    game.startARun();
+    game.crash();
+    game.click("NoButton");
+    EXPECT_TRUE(active("GameOverScreen"));
+    EXPECT_EQ(game.settings().getInt("session"), std::numeric_limits<int>::max());
 }
 
 }  // namespace
