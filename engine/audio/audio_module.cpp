@@ -76,6 +76,21 @@ void AudioModule::applicationPaused(Engine&, bool paused) {
     if (device_) device_->setPaused(paused);
 }
 
+// The paused device holds the music where it was; the one-shots and the sounds at a point that
+// were asked for in this frame are dropped, not played on return.
+void AudioModule::enteredBackground(Engine&) {
+    if (device_) device_->makeCurrent();
+    if (oneShots_) oneShots_->stopAll();
+    system_.takePending();
+}
+
+// The buffers of clips that nobody holds any more go at once, not at the next upload.
+void AudioModule::releaseRebuildable(Engine&) {
+    if (!device_) return;
+    device_->makeCurrent();
+    buffers_->forgetExpired();
+}
+
 void AudioModule::shutdown(Engine&) { release(); }
 
 void AudioModule::release() {

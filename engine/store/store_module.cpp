@@ -10,6 +10,9 @@ void StoreModule::endFrame(Engine&) { settings_.commit(); }
 // costs nothing when nothing changed.
 void StoreModule::applicationPaused(Engine&, bool) { settings_.commit(); }
 
+// A phone may end the process in the background without a quit.
+void StoreModule::enteredBackground(Engine&) { settings_.commit(); }
+
 void StoreModule::shutdown(Engine&) { settings_.commit(); }
 
 }  // namespace engine

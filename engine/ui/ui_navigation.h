@@ -12,7 +12,8 @@ class Input;
 class World;
 
 // Keyboard and controller use of the UI: Tab (Shift+Tab) walks the focus through the visible,
-// interactable buttons that nothing covers, in draw order, the arrows and the d-pad move it to the nearest button in
+// interactable buttons that nothing covers, in draw order, the arrows (Left and Right only while the game does
+// not take them for steering) and the d-pad move it to the nearest button in
 // that direction, Enter or A clicks the focused button, and Escape, the phone's back key or B run
 // the topmost screen's back action.
 class UiNavigation {
