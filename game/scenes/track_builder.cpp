@@ -12,6 +12,16 @@ namespace game {
 namespace {
 // Deep enough along the track that a ship crossing it in one physics step is always caught.
 constexpr float kEntryDepth = 4;
+// The camera flies behind the ship (and eases further back after a crash), so it still sees the
+// end of the segment behind when the ship enters the next one and the segment behind leaps ahead.
+// Each segment's surface therefore reaches back under the end of the one before: far enough for
+// the camera's view behind the ship at any aspect ratio and after the pull-back, a whole number
+// of stripe lengths so that the pattern runs on, and a hair below the surface so that it stays
+// hidden under the segment before while that one is there. It also runs a ring on under its own
+// segment's start, so that no view grazes through the step between the two radii.
+constexpr float kOverlapLength = 40;
+constexpr float kOverlapTuck = 4;
+constexpr float kOverlapInset = 0.02f;
 }  // namespace
 
 engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
@@ -50,6 +60,13 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     shape.otherStripe = {0.24f, 0.29f, 0.46f, 1};
     engine::SceneObject& surface = world.create("Surface", &segment);
     surface.add<engine::MeshRenderer>(engine::MeshFactory::track(shape), material);
+
+    engine::TrackShape overlapShape = shape;
+    overlapShape.length = kOverlapLength + kOverlapTuck;
+    overlapShape.radius -= kOverlapInset;
+    engine::SceneObject& overlap = world.create("Overlap", &segment);
+    overlap.transform().setLocalPosition({0, 0, -kOverlapLength});
+    overlap.add<engine::MeshRenderer>(engine::MeshFactory::track(overlapShape), material);
 
     // A slab across the whole track and the space the ship flies in, so the mover always crosses it.
     engine::SceneObject& entry = world.create("EntryPoint", &segment);
