@@ -22,6 +22,12 @@ constexpr float kEntryDepth = 4;
 constexpr float kOverlapLength = 40;
 constexpr float kOverlapTuck = 4;
 constexpr float kOverlapInset = 0.02f;
+// Bright rings around the tube at even steps along each segment: with them the eye reads the
+// speed and the roll, which the tube's own stripes, all alike, do not show. Look only: they have
+// no collider, and they sit a little above the surface, well below the ship.
+constexpr float kRingSpacing = 20;
+constexpr float kRingWidth = 1.6f;
+constexpr float kRingLift = 0.03f;
 }  // namespace
 
 engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
@@ -37,19 +43,17 @@ void TrackBuilder::addDrift(engine::SceneObject& owner, std::vector<engine::Mate
 }
 
 void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
-    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material);
-    engine::SceneObject& second = segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material);
+    const engine::MeshRef ring = ringMesh(surfaceShape());
+    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material, ring);
+    engine::SceneObject& second =
+        segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material, ring);
     levelManager._firstTrack = first;
     levelManager._secondTrack = second;
     levelManager._firstTrackCreationPoint = first.transform().findChild("CreationPoint")->object();
     levelManager._secondTrackCreationPoint = second.transform().findChild("CreationPoint")->object();
 }
 
-engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
-                                           const engine::MaterialRef& material) {
-    engine::SceneObject& segment = world.create(name);
-    segment.transform().setPosition({0, 0, start});
-
+engine::TrackShape TrackBuilder::surfaceShape() {
     engine::TrackShape shape;
     shape.sides = TrackLayout::kSides;
     shape.radius = TrackLayout::kRadius;
@@ -58,6 +62,35 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     // Cool, mid-dark stripes: the red and orange obstacles and the ship stand out against them.
     shape.stripe = {0.42f, 0.5f, 0.72f, 1};
     shape.otherStripe = {0.24f, 0.29f, 0.46f, 1};
+    return shape;
+}
+
+// One ring mesh for every ring of both segments: drawn together, they cost one draw call.
+engine::MeshRef TrackBuilder::ringMesh(const engine::TrackShape& track) {
+    engine::TrackShape shape = track;
+    shape.length = kRingWidth;
+    shape.radius += kRingLift;
+    shape.ringSpacing = kRingWidth;
+    shape.stripe = {0.55f, 0.9f, 1.0f, 1};
+    shape.otherStripe = {0.45f, 0.8f, 1.0f, 1};
+    return engine::MeshFactory::track(shape);
+}
+
+void TrackBuilder::addRings(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& ring,
+                            const engine::MaterialRef& material) {
+    for (float z = kRingSpacing / 2; z < TrackLayout::kSegmentLength; z += kRingSpacing) {
+        engine::SceneObject& object = world.create("Ring", &segment);
+        object.transform().setLocalPosition({0, 0, z});
+        object.add<engine::MeshRenderer>(ring, material);
+    }
+}
+
+engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
+                                           const engine::MaterialRef& material, const engine::MeshRef& ring) {
+    engine::SceneObject& segment = world.create(name);
+    segment.transform().setPosition({0, 0, start});
+
+    const engine::TrackShape shape = surfaceShape();
     engine::SceneObject& surface = world.create("Surface", &segment);
     surface.add<engine::MeshRenderer>(engine::MeshFactory::track(shape), material);
 
@@ -67,6 +100,8 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     engine::SceneObject& overlap = world.create("Overlap", &segment);
     overlap.transform().setLocalPosition({0, 0, -kOverlapLength});
     overlap.add<engine::MeshRenderer>(engine::MeshFactory::track(overlapShape), material);
+
+    addRings(world, segment, ring, material);
 
     // A slab across the whole track and the space the ship flies in, so the mover always crosses it.
     engine::SceneObject& entry = world.create("EntryPoint", &segment);
