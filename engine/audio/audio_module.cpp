@@ -76,12 +76,15 @@ void AudioModule::applicationPaused(Engine&, bool paused) {
     if (device_) device_->setPaused(paused);
 }
 
-// The paused device holds the music where it was; the one-shots and the sounds at a point that
-// were asked for in this frame are dropped, not played on return.
-void AudioModule::enteredBackground(Engine&) {
+// The paused device holds the music where it was; the one-shots, and those asked for in this
+// frame (a pause's click among them), are dropped, not played on return.
+void AudioModule::enteredBackground(Engine& engine) {
     if (device_) device_->makeCurrent();
     if (oneShots_) oneShots_->stopAll();
     system_.takePending();
+    engine.world().forEachLiveComponent([](Component& component) {
+        if (auto* source = dynamic_cast<AudioSource*>(&component)) source->takePendingOneShots();
+    });
 }
 
 // The buffers of clips that nobody holds any more go at once, not at the next upload.
