@@ -28,6 +28,17 @@ constexpr float kOverlapInset = 0.02f;
 constexpr float kRingSpacing = 20;
 constexpr float kRingWidth = 1.6f;
 constexpr float kRingLift = 0.03f;
+// Tall pylons standing off the track in the fog, passing by on both sides: the world moves past
+// the ship, not only the track under it. A fixed pattern (the game's random generator picks the
+// obstacle sets and must not be drawn from for looks).
+struct Pylon {
+    float x, y, z, height;
+};
+constexpr Pylon kPylons[] = {
+    {-26, -14, 10, 34}, {31, -10, 35, 26},  {-38, -6, 62, 40},  {24, -18, 88, 30},
+    {-29, -12, 115, 28}, {36, -8, 140, 38}, {-22, -16, 166, 24}, {28, -12, 190, 32},
+};
+constexpr float kPylonWidth = 2.5f;
 }  // namespace
 
 engine::MaterialRef TrackBuilder::trackMaterial() { return std::make_shared<engine::Material>("bend"); }
@@ -44,9 +55,10 @@ void TrackBuilder::addDrift(engine::SceneObject& owner, std::vector<engine::Mate
 
 void TrackBuilder::build(engine::World& world, LevelManager& levelManager, const engine::MaterialRef& material) {
     const engine::MeshRef ring = ringMesh(surfaceShape());
-    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material, ring);
+    const engine::MeshRef pylon = pylonMesh();
+    engine::SceneObject& first = segment(world, "Track 1", kFirstEntryTag, 0, material, ring, pylon);
     engine::SceneObject& second =
-        segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material, ring);
+        segment(world, "Track 2", kSecondEntryTag, TrackLayout::kSegmentLength, material, ring, pylon);
     levelManager._firstTrack = first;
     levelManager._secondTrack = second;
     levelManager._firstTrackCreationPoint = first.transform().findChild("CreationPoint")->object();
@@ -85,8 +97,24 @@ void TrackBuilder::addRings(engine::World& world, engine::SceneObject& segment, 
     }
 }
 
+// One unit-high mesh for every pylon, stretched to each one's height.
+engine::MeshRef TrackBuilder::pylonMesh() {
+    return engine::MeshFactory::box({kPylonWidth, 1, kPylonWidth}, {0.3f, 0.36f, 0.6f, 1});
+}
+
+void TrackBuilder::addPylons(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& pylon,
+                             const engine::MaterialRef& material) {
+    for (const Pylon& at : kPylons) {
+        engine::SceneObject& object = world.create("Pylon", &segment);
+        object.transform().setLocalPosition({at.x, at.y + at.height / 2, at.z});
+        object.transform().setLocalScale({1, at.height, 1});
+        object.add<engine::MeshRenderer>(pylon, material);
+    }
+}
+
 engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* name, const char* entryTag, float start,
-                                           const engine::MaterialRef& material, const engine::MeshRef& ring) {
+                                           const engine::MaterialRef& material, const engine::MeshRef& ring,
+                                           const engine::MeshRef& pylon) {
     engine::SceneObject& segment = world.create(name);
     segment.transform().setPosition({0, 0, start});
 
@@ -102,6 +130,7 @@ engine::SceneObject& TrackBuilder::segment(engine::World& world, const char* nam
     overlap.add<engine::MeshRenderer>(engine::MeshFactory::track(overlapShape), material);
 
     addRings(world, segment, ring, material);
+    addPylons(world, segment, pylon, material);
 
     // A slab across the whole track and the space the ship flies in, so the mover always crosses it.
     engine::SceneObject& entry = world.create("EntryPoint", &segment);

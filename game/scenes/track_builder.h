@@ -12,7 +12,7 @@ class LevelManager;
 
 // The two leapfrogging track segments, shared by the menu and the play scene. Each is a long
 // many-sided prism along +z with an entry-point trigger at its start, its creation point at its
-// far end, and bright rings along it; the second starts where the first ends.
+// far end, bright rings along it and pylons beside it; the second starts where the first ends.
 class TrackBuilder {
 public:
     static constexpr const char* kFirstEntryTag = "FirstTrackEntry";
@@ -31,11 +31,15 @@ public:
 
 private:
     static engine::SceneObject& segment(engine::World& world, const char* name, const char* entryTag, float start,
-                                        const engine::MaterialRef& material, const engine::MeshRef& ring);
+                                        const engine::MaterialRef& material, const engine::MeshRef& ring,
+                                        const engine::MeshRef& pylon);
     static engine::TrackShape surfaceShape();
     static engine::MeshRef ringMesh(const engine::TrackShape& track);
     static void addRings(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& ring,
                          const engine::MaterialRef& material);
+    static engine::MeshRef pylonMesh();
+    static void addPylons(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& pylon,
+                          const engine::MaterialRef& material);
 };
 
 }  // namespace game
