@@ -29,12 +29,14 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     CLI::App cli("Gyro Run: fly through the track, steer by touch or tilt, do not touch the obstacles.", "gyrorun");
     cli.set_version_flag("--version", std::string(GYRO_VERSION));
     bool headless = false;
-    std::string frames, frameTime, seed, dataFolder, inputFile, logFile, size, configUrl;
+    std::string frames, frameTime, seed, dataFolder, inputFile, logFile, size, configUrl, frameTimesFile;
     std::vector<std::string> screenshots;
     cli.add_flag("--headless", headless, "run without a window (implied when there is no display)");
     auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")->type_name("N");
     auto* dtOption = cli.add_option("--dt", frameTime, "advance every frame by exactly S seconds")->type_name("S");
-    auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator")->type_name("N");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "seed of the random generator (unset, one from the system's entropy)")
+            ->type_name("N");
     auto* dataOption = cli.add_option("--data-dir", dataFolder, "folder of the stored settings")->type_name("DIR");
     auto* inputOption = cli.add_option("--input", inputFile, "scripted input, one event a line")->type_name("FILE");
     cli.add_option("--screenshot", screenshots, "save a PNG of frame FRAME to FILE (repeatable)")
@@ -44,6 +46,9 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     auto* urlOption = cli.add_option("--config-url", configUrl, "address of the remote configuration document")
                         ->type_name("URL");
     cli.add_flag("--autopilot", options.autopilot, "let the game play itself");
+    auto* frameTimesOption =
+        cli.add_option("--frame-times", frameTimesFile, "write each frame's number and wall time in microseconds to FILE")
+            ->type_name("FILE");
 
     try {
         cli.parse(argc, argv);
@@ -56,10 +61,16 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     std::optional<std::string> error;
     if (*framesOption) error = readFrames(frames, options);
     if (!error && *dtOption) error = readFrameTime(frameTime, options);
-    if (!error && *seedOption && !readNumber(seed, options.seed))
-        error = "--seed: '" + seed + "' is not a whole number from 0 up";
+    if (!error && *seedOption) {
+        std::uint64_t value = 0;
+        if (readNumber(seed, value))
+            options.seed = value;
+        else
+            error = "--seed: '" + seed + "' is not a whole number from 0 up";
+    }
     if (*dataOption) options.dataFolder = dataFolder;
     if (*logOption) options.logFile = logFile;
+    if (*frameTimesOption) options.frameTimesFile = frameTimesFile;
     if (*urlOption) options.configUrl = configUrl;
     if (!error && *sizeOption) error = readSize(size, options);
     for (const std::string& screenshot : screenshots)

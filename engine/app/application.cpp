@@ -1,14 +1,20 @@
 #include "engine/app/application.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
+#include "engine/app/application_life_cycle.h"
+#include "engine/app/frame_time_log.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/app/assets.h"
+#include "engine/platform/platform_events.h"
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
 #include "engine/store/store_module.h"
@@ -27,6 +33,7 @@ Application::~Application() {
     if (engine_) engine_->shutdown();
     game_.reset();
     settings_.reset();
+    lifeCycle_.reset();
     ui_.reset();
     render_.reset();
     modules_.clear();
@@ -53,11 +60,19 @@ int Application::run() {
     return render_->renderer().screenshotFailure() ? 1 : 0;
 }
 
+// Without a seed of its own every launch plays its own sets; the diagnostic lets one be replayed.
+std::uint64_t Application::entropySeed() {
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
 std::optional<std::string> Application::startUp() {
-    engine_ = std::make_unique<Engine>(EngineOptions{.fixedFrameTime = options_.frameTime, .seed = options_.seed});
+    const std::uint64_t seed = options_.seed.value_or(entropySeed());
+    engine_ = std::make_unique<Engine>(EngineOptions{.fixedFrameTime = options_.frameTime, .seed = seed});
     engine_->screen().resize(options_.width, options_.height);
     if (options_.logFile && !engine_->log().openFile(options_.logFile->string()))
         return "cannot open the log file " + options_.logFile->string();
+    engine_->log().engine("random seed " + std::to_string(seed));
     openSettings();
     provideAssets();
     addModules();
@@ -65,6 +80,16 @@ std::optional<std::string> Application::startUp() {
     game_ = startGame_(*engine_, GameStart{options_, assets_->folder(), dataFolder_});
     if (!engine_->hasScene(0)) return std::string("no scene has the build index 0");
     engine_->loadSceneNow(0);
+    return openFrameTimes();
+}
+
+// Added last, once scene 0 is built: it times the frames, not the start-up.
+std::optional<std::string> Application::openFrameTimes() {
+    if (!options_.frameTimesFile) return std::nullopt;
+    std::unique_ptr<FrameTimeLog> frameTimes = FrameTimeLog::open(*options_.frameTimesFile);
+    if (!frameTimes) return "cannot open the frame-times file " + options_.frameTimesFile->string();
+    engine_->addModule(*frameTimes);
+    modules_.push_back(std::move(frameTimes));
     return std::nullopt;
 }
 
@@ -99,6 +124,9 @@ void Application::addModules() {
     };
     add(std::make_unique<StoreModule>(*settings_));
     add(std::make_unique<PhysicsModule>(*engine_));
+    // The window turns with the phone, whichever way it is held; the input turns the accelerometer's
+    // reading to match.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
     RenderOptions render{
         .headless = options_.headless, .width = options_.width, .height = options_.height, .screenshots = {}};
     for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
@@ -106,6 +134,7 @@ void Application::addModules() {
     add(std::make_unique<InputModule>(*engine_, options_.input));
     add(std::make_unique<AudioModule>(*engine_));
     ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
+    lifeCycle_ = std::make_unique<ApplicationLifeCycle>(*engine_, engine_->findService<PlatformEvents>());
 }
 
 void Application::failed(const std::string& what) const {

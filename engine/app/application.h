@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class ApplicationLifeCycle;
 class Assets;
 class Engine;
 class EngineModule;
@@ -40,7 +42,9 @@ private:
     void provideAssets();
     // The engine's modules, in the order they take part in each frame phase.
     void addModules();
+    std::optional<std::string> openFrameTimes();
     void failed(const std::string& what) const;
+    static std::uint64_t entropySeed();
 
     ProgramOptions options_;
     GameFactory startGame_;
@@ -51,6 +55,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<RenderSetup> render_;
     std::unique_ptr<UiSetup> ui_;
+    std::unique_ptr<ApplicationLifeCycle> lifeCycle_;
     std::unique_ptr<GameRuntime> game_;
 };
 

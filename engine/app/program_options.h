@@ -22,13 +22,16 @@ struct ProgramOptions {
     std::optional<std::int64_t> frames;
     // Every frame advances by exactly this many seconds; unset, by the real time that passed.
     std::optional<float> frameTime;
-    std::uint64_t seed = 1;
+    // Unset, the generator is seeded from the system's entropy.
+    std::optional<std::uint64_t> seed;
     // Where settings.db lives; unset, the user's data folder.
     std::optional<std::filesystem::path> dataFolder;
     // The scripted input, already parsed.
     std::optional<InputScript> input;
     std::vector<Screenshot> screenshots;
     std::optional<std::filesystem::path> logFile;
+    // Each frame's number and wall time in microseconds, a line per frame.
+    std::optional<std::filesystem::path> frameTimesFile;
     int width = 1280;
     int height = 720;
     std::optional<std::string> configUrl;

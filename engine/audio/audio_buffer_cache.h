@@ -22,6 +22,8 @@ public:
 
     // 0 for no clip, or a clip OpenAL cannot take (more than two channels, no samples).
     ALuint bufferFor(const AudioClipRef& clip);
+    // Deletes the buffers of clips that no longer exist.
+    void forgetExpired();
 
 private:
     struct Entry {
@@ -30,7 +32,6 @@ private:
     };
 
     ALuint upload(const AudioClip& clip);
-    void forgetExpired();
 
     Log& log_;
     std::unordered_map<const AudioClip*, Entry> entries_;

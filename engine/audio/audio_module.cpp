@@ -76,6 +76,24 @@ void AudioModule::applicationPaused(Engine&, bool paused) {
     if (device_) device_->setPaused(paused);
 }
 
+// The paused device holds the music where it was; the one-shots, and those asked for in this
+// frame (a pause's click among them), are dropped, not played on return.
+void AudioModule::enteredBackground(Engine& engine) {
+    if (device_) device_->makeCurrent();
+    if (oneShots_) oneShots_->stopAll();
+    system_.takePending();
+    engine.world().forEachLiveComponent([](Component& component) {
+        if (auto* source = dynamic_cast<AudioSource*>(&component)) source->takePendingOneShots();
+    });
+}
+
+// The buffers of clips that nobody holds any more go at once, not at the next upload.
+void AudioModule::releaseRebuildable(Engine&) {
+    if (!device_) return;
+    device_->makeCurrent();
+    buffers_->forgetExpired();
+}
+
 void AudioModule::shutdown(Engine&) { release(); }
 
 void AudioModule::release() {

@@ -40,6 +40,8 @@ public:
 
     void render(Engine& engine) override;
     void applicationPaused(Engine& engine, bool paused) override;
+    void enteredBackground(Engine& engine) override;
+    void releaseRebuildable(Engine& engine) override;
     void shutdown(Engine& engine) override;
 
 private:

@@ -48,6 +48,10 @@ void OneShotVoices::silenceUnfollowed() {
     }
 }
 
+void OneShotVoices::stopAll() {
+    for (Slot& slot : slots_) slot.voice.stop();
+}
+
 OneShotVoices::Slot& OneShotVoices::takeSlot() {
     const auto idle = std::find_if(slots_.begin(), slots_.end(), [](const Slot& slot) {
         return slot.voice.playback() == AudioVoice::Playback::Idle;

@@ -26,6 +26,9 @@ public:
     // Once a frame for every live source, then silenceUnfollowed() for the ones that were not.
     void follow(const AudioSource& owner);
     void silenceUnfollowed();
+    // Ends every one-shot at once (the application left for the background: none picks up again
+    // mid-sound when it comes back).
+    void stopAll();
 
 private:
     struct Slot {

@@ -119,6 +119,15 @@ void Engine::setApplicationPaused(bool paused) {
     for (EngineModule* module : modules_) module->applicationPaused(*this, paused);
 }
 
+void Engine::enterBackground() {
+    setApplicationPaused(true);
+    for (EngineModule* module : modules_) module->enteredBackground(*this);
+}
+
+void Engine::releaseRebuildable() {
+    for (EngineModule* module : modules_) module->releaseRebuildable(*this);
+}
+
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

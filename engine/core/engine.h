@@ -94,6 +94,10 @@ public:
     // Tells the components that the application pauses (focus lost, minimised) or resumes.
     void setApplicationPaused(bool paused);
     bool applicationPaused() const { return applicationPaused_; }
+    // The phone's life cycle: the application is paused first, then every module makes safe what a
+    // process ended in the background would lose.
+    void enterBackground();
+    void releaseRebuildable();
     // Quit callbacks and module shutdown; runs once.
     void shutdown();
 

@@ -24,6 +24,11 @@ public:
     virtual void pace(Engine&) {}
     // The application pauses (focus lost, minimised) or resumes; components have been told already.
     virtual void applicationPaused(Engine&, bool /*paused*/) {}
+    // The application went to the background, where the platform may end it without a quit:
+    // nothing may be left that only a later frame would finish (sound, unwritten settings).
+    virtual void enteredBackground(Engine&) {}
+    // The platform is short of memory: let go of whatever can be made again when next needed.
+    virtual void releaseRebuildable(Engine&) {}
     // The application is about to quit.
     virtual void shutdown(Engine&) {}
 };

@@ -13,8 +13,23 @@ void DeviceAcceleration::update(const Input& input, float deltaTime) {
     keys_ = Math::moveTowards(keys_, target, kKeyTiltPerSecond * deltaTime);
 }
 
+// Landscape-left is the phone turned a quarter counterclockwise from portrait: its top points to
+// the player's left, so the display's right is the device's bottom (-y) and its top the device's
+// right (+x). Landscape-right is the other way round.
+Vec3 DeviceAcceleration::readingOnDisplay() const {
+    const Vec3 r = reading_;
+    switch (orientation_) {
+        case Orientation::Unknown:
+        case Orientation::Portrait: return r;
+        case Orientation::PortraitUpsideDown: return {-r.x, -r.y, r.z};
+        case Orientation::LandscapeLeft: return {-r.y, r.x, r.z};
+        case Orientation::LandscapeRight: return {r.y, -r.x, r.z};
+    }
+    return r;
+}
+
 Vec3 DeviceAcceleration::value() const {
-    Vec3 value = reading_;
+    Vec3 value = readingOnDisplay();
     if (keys_ != 0.0f)
         value.x = keys_;
     else if (std::abs(stick_) >= kStickDeadZone)

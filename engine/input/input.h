@@ -33,6 +33,12 @@ public:
     bool pointerOverUi() const { return overUi_ && overUi_(pointer_); }
     void setPointerOverUiQuery(std::function<bool(Vec2)> query) { overUi_ = std::move(query); }
 
+    // While the game steers with the sideways keys (Left, Right, A, D) it takes them, and the UI's
+    // focus does not move with them. The game answers when asked, so that the answer holds from the
+    // very frame a run starts or stops, whenever in the frame the UI reads the keys.
+    bool steeringKeysTaken() const { return steeringQuery_ && steeringQuery_(); }
+    void setSteeringKeysQuery(std::function<bool()> query) { steeringQuery_ = std::move(query); }
+
     // Controls that a script asked to click this frame, by name or path; the UI module takes them.
     const std::vector<std::string>& clickRequests() const { return clickRequests_; }
 
@@ -84,6 +90,7 @@ private:
     std::set<std::string, std::less<>> releasedKeys_;
     std::vector<std::string> clickRequests_;
     std::function<bool(Vec2)> overUi_;
+    std::function<bool()> steeringQuery_;
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class InputDevices;
 // (through the PlatformEvents service, when the window module, added before this one, provides
 // it), then the script's events of this frame number (Time::frameCount), and last the device
 // acceleration. A script's 'quit' asks the engine to quit; its 'click' is left for the UI module,
-// which is added after this one.
+// which is added after this one; its 'app' and 'orientation' lines are sent as the platform's
+// events to every listener of them, this module included.
 class InputModule : public EngineModule {
 public:
     InputModule(Engine& engine, std::optional<InputScript> script);
@@ -36,6 +37,7 @@ private:
     void applyScript(Engine& engine);
     void apply(Engine& engine, const ScriptedEvent& event);
     static void changeGlContext(Engine& engine, bool lose);
+    void post(const SDL_Event& event);
     void updateAcceleration(float deltaTime);
     void stopListening();
 

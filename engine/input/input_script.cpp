@@ -46,7 +46,20 @@ constexpr EventName kEvents[] = {
     {"down", Kind::PointerDown, 2},    {"move", Kind::PointerMove, 2}, {"up", Kind::PointerUp, 2},
     {"down1", Kind::SecondaryDown, 2}, {"up1", Kind::SecondaryUp, 2},  {"key", Kind::Key, 0},
     {"tilt", Kind::Tilt, 3},           {"click", Kind::Click, 0},     {"gl", Kind::GlLose, 0},
-    {"quit", Kind::Quit, 0},
+    {"quit", Kind::Quit, 0},           {"app", Kind::App, 0},         {"orientation", Kind::Orientation, 0},
+};
+
+// The one word that may follow an event, with the usage shown when it is something else.
+struct WordChoice {
+    Kind kind;
+    std::initializer_list<std::string_view> words;
+    std::string_view usage;
+};
+
+const WordChoice kChoices[] = {
+    {Kind::App, {"background", "foreground", "lowmemory", "terminate"}, "'app' needs background|foreground|lowmemory|terminate"},
+    {Kind::Orientation, {"portrait", "landscape-left", "landscape-right"},
+     "'orientation' needs portrait|landscape-left|landscape-right"},
 };
 
 // Reads one line's event; answers an error message without the line number, or nothing.
@@ -77,6 +90,8 @@ private:
             if (auto error = readNumber(name, event_.values[i])) return error;
         if (name.kind == Kind::Key) return readKey();
         if (name.kind == Kind::GlLose) return readGl();
+        for (const WordChoice& choice : kChoices)
+            if (choice.kind == name.kind) return readChoice(choice);
         if (name.kind == Kind::Click) {
             // Object names may hold spaces ("Camera Scoring"): the rest of the line is the name.
             event_.name = std::string(rest_);
@@ -109,6 +124,14 @@ private:
         const std::string_view what = nextWord(rest_);
         if (what != "lose" && what != "restore") return std::string("'gl' needs lose|restore");
         event_.kind = what == "lose" ? Kind::GlLose : Kind::GlRestore;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> readChoice(const WordChoice& choice) {
+        const std::string_view word = nextWord(rest_);
+        if (std::find(choice.words.begin(), choice.words.end(), word) == choice.words.end())
+            return std::string(choice.usage);
+        event_.name = std::string(word);
         return std::nullopt;
     }
 

@@ -13,12 +13,15 @@ namespace engine {
 
 // One line of a scripted-input file.
 struct ScriptedEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, SecondaryDown, SecondaryUp, Key, Tilt, Click, GlLose, GlRestore, Quit };
+    enum class Kind {
+        PointerDown, PointerMove, PointerUp, SecondaryDown, SecondaryUp, Key, Tilt, Click, GlLose, GlRestore, App,
+        Orientation, Quit
+    };
 
     std::int64_t frame = 0;  // the frame it applies to, counted like Time::frameCount() (the first frame is 1)
     Kind kind = Kind::Quit;
     Vec3 values{0, 0, 0};    // pointer x, y in pixels with the origin at the bottom-left; tilt in g
-    std::string name;        // a key's name, or the name or path of the control to click
+    std::string name;        // a key's name, the name or path of the control to click, the app event or orientation
     bool keyDown = false;
     int line = 0;            // line number in the script, for messages
 };
@@ -30,6 +33,8 @@ struct ScriptedEvent {
 //   FRAME tilt AX AY AZ
 //   FRAME click NAME-OR-PATH
 //   FRAME gl lose|restore                              destroy the GL context / make a new one
+//   FRAME app background|foreground|lowmemory|terminate   the phone's life-cycle events
+//   FRAME orientation portrait|landscape-left|landscape-right
 //   FRAME quit
 class InputScript {
 public:

@@ -52,6 +52,9 @@ void PlatformInput::apply(const SDL_Event& event, const Screen& screen) {
         case SDL_SENSORUPDATE:
             applyAccelerometer(event.sensor);
             break;
+        case SDL_DISPLAYEVENT:
+            applyDisplayEvent(event.display);
+            break;
         default:
             break;
     }
@@ -97,6 +100,22 @@ void PlatformInput::applyStick(const SDL_ControllerAxisEvent& event) {
 void PlatformInput::applyAccelerometer(const SDL_SensorEvent& event) {
     const float toG = -1.0f / SDL_STANDARD_GRAVITY;
     acceleration_.setReading(Vec3(event.data[0], event.data[1], event.data[2]) * toG);
+}
+
+void PlatformInput::applyDisplayEvent(const SDL_DisplayEvent& event) {
+    if (event.event == SDL_DISPLAYEVENT_ORIENTATION) acceleration_.setOrientation(orientationOf(event.data1));
+}
+
+// SDL's landscape is "right side up": the phone's right edge on top, its top to the left.
+DeviceAcceleration::Orientation PlatformInput::orientationOf(int sdlOrientation) {
+    using Orientation = DeviceAcceleration::Orientation;
+    switch (sdlOrientation) {
+        case SDL_ORIENTATION_PORTRAIT: return Orientation::Portrait;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED: return Orientation::PortraitUpsideDown;
+        case SDL_ORIENTATION_LANDSCAPE: return Orientation::LandscapeLeft;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return Orientation::LandscapeRight;
+        default: return Orientation::Unknown;
+    }
 }
 
 Vec2 PlatformInput::fromWindow(std::uint32_t windowId, int x, int y, const Screen& screen) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/device_acceleration.h"
 
 namespace engine {
 
-class DeviceAcceleration;
 class Input;
 class Screen;
 
@@ -17,7 +17,7 @@ class Screen;
 // touch screen are the primary pointer (left button or finger is button 0, the right button is
 // button 1), in pixels of the drawable with the origin at the bottom-left; keys go by their SDL
 // names ("Left", "A", "Escape"); a controller's left stick and the accelerometer feed the device
-// acceleration. Events are queued as the window reads them and applied once the input's frame has
+// acceleration, turned for the display's orientation. Events are queued as the window reads them and applied once the input's frame has
 // begun, so that none is lost to the start of the frame.
 class PlatformInput {
 public:
@@ -25,6 +25,8 @@ public:
 
     void queue(const SDL_Event& event) { queued_.push_back(event); }
     void applyQueued(const Screen& screen);
+    // SDL's orientation of a display as the acceleration's.
+    static DeviceAcceleration::Orientation orientationOf(int sdlOrientation);
 
 private:
     void apply(const SDL_Event& event, const Screen& screen);
@@ -33,6 +35,7 @@ private:
     void applyKey(const SDL_KeyboardEvent& event);
     void applyStick(const SDL_ControllerAxisEvent& event);
     void applyAccelerometer(const SDL_SensorEvent& event);
+    void applyDisplayEvent(const SDL_DisplayEvent& event);
 
     // A position in window coordinates (top-left origin) as drawable pixels from the bottom-left.
     static Vec2 fromWindow(std::uint32_t windowId, int x, int y, const Screen& screen);

@@ -109,62 +109,31 @@ std::optional<std::string> Window::refusesSize(int width, int height) const {
 void Window::beginFrame(Engine& engine) {
     if (!videoOpen_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        handle(engine, event);
-        events_.dispatch(event);
-    }
+    while (SDL_PollEvent(&event))
+        if (!takes(engine, event)) events_.dispatch(event);
 }
 
-void Window::handle(Engine& engine, const SDL_Event& event) {
+// A key combination the window acts on (the fullscreen toggle) is the window's alone: passed on,
+// Alt+Enter would also press the focused button.
+bool Window::takes(Engine& engine, const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             engine.requestQuit();
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            minimised_ = true;
-            updatePause(engine);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            minimised_ = false;
-            updatePause(engine);
-            break;
+            return false;
         case SDL_WINDOWEVENT:
-            handleWindowEvent(engine, event.window);
-            break;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize(engine);
+            return false;
         case SDL_KEYDOWN:
-            if (isFullscreenToggle(event.key)) setFullscreen(!fullscreen_);
-            break;
+        case SDL_KEYUP:
+            if (!isFullscreenToggle(event.key)) return false;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) setFullscreen(!fullscreen_);
+            return true;
         default:
-            break;
+            return false;
     }
 }
 
-void Window::handleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            minimised_ = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            minimised_ = false;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            updateScreenSize(engine);
-            return;
-        default:
-            return;
-    }
-    updatePause(engine);
-}
-
-bool Window::isFullscreenToggle(const SDL_KeyboardEvent& key) const {
-    if (headless_ || key.repeat) return false;
+bool Window::isFullscreenToggle(const SDL_KeyboardEvent& key) {
     const bool altEnter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
                           (key.keysym.mod & KMOD_ALT) != 0;
     return key.keysym.sym == SDLK_F11 || altEnter;
@@ -174,8 +143,6 @@ void Window::setFullscreen(bool fullscreen) {
     if (!window_ || headless_ || fullscreen == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
 }
-
-void Window::updatePause(Engine& engine) { engine.setApplicationPaused(minimised_ || !focused_); }
 
 void Window::updateScreenSize(Engine& engine) {
     int width = 0, height = 0;

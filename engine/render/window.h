@@ -14,8 +14,9 @@ namespace engine {
 
 // The desktop window (or, headless, SDL's offscreen surface) with its OpenGL ES 3 context.
 // It is the one reader of SDL's event queue: each frame it polls, keeps the engine's screen at the
-// drawable size, turns quit and focus changes into engine calls and hands every event to the
-// listeners of its PlatformEvents service. It also presents the frame and paces the loop.
+// drawable size, turns quit into an engine call, acts on its own key combinations and hands every
+// other event to the listeners of its PlatformEvents service (the application's life cycle, input,
+// the UI). It also presents the frame and paces the loop.
 class Window : public EngineModule {
 public:
     Window(Engine& engine, const RenderOptions& options);
@@ -47,10 +48,10 @@ private:
     bool openVideo(Engine& engine, const RenderOptions& options);
     bool createWindow(Engine& engine, const RenderOptions& options);
     bool createContext();
-    void handle(Engine& engine, const SDL_Event& event);
-    void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event);
-    bool isFullscreenToggle(const SDL_KeyboardEvent& key) const;
-    void updatePause(Engine& engine);
+    // Acts on the events that are the window's own; answers whether the event is kept from the
+    // listeners.
+    bool takes(Engine& engine, const SDL_Event& event);
+    static bool isFullscreenToggle(const SDL_KeyboardEvent& key);
     void updateScreenSize(Engine& engine);
     void applySwapInterval(Engine& engine);
     void close();
@@ -65,8 +66,6 @@ private:
     bool driverHeld_ = false;
     bool headless_ = false;
     bool fullscreen_ = false;
-    bool focused_ = true;
-    bool minimised_ = false;
     int swapInterval_ = -1;      // the vertical sync count last asked for; -1 before the first frame
     bool displayPaces_ = false;  // the driver accepted a swap interval, so swaps wait for the display
 };

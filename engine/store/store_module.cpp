@@ -16,6 +16,9 @@ void StoreModule::applicationPaused(Engine&, bool paused) {
         settings_.commit();
 }
 
+// A phone may end the process in the background without a quit.
+void StoreModule::enteredBackground(Engine&) { settings_.commit(); }
+
 void StoreModule::shutdown(Engine&) { settings_.commit(); }
 
 }  // namespace engine

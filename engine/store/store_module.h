@@ -14,6 +14,7 @@ public:
 
     void endFrame(Engine&) override;
     void applicationPaused(Engine&, bool paused) override;
+    void enteredBackground(Engine&) override;
     void shutdown(Engine&) override;
 
 private:

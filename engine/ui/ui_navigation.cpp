@@ -17,8 +17,10 @@ void UiNavigation::readKeys(const Input& input) {
     if (input.keyPressed("Tab")) commands_.push_back(shift ? Command::Previous : Command::Next);
     if (input.keyPressed("Up")) commands_.push_back(Command::Up);
     if (input.keyPressed("Down")) commands_.push_back(Command::Down);
-    if (input.keyPressed("Left")) commands_.push_back(Command::Left);
-    if (input.keyPressed("Right")) commands_.push_back(Command::Right);
+    if (!input.steeringKeysTaken()) {
+        if (input.keyPressed("Left")) commands_.push_back(Command::Left);
+        if (input.keyPressed("Right")) commands_.push_back(Command::Right);
+    }
     if (input.keyPressed("Return") || input.keyPressed("Keypad Enter")) commands_.push_back(Command::Submit);
     if (input.keyPressed("Escape") || input.keyPressed("AC Back")) commands_.push_back(Command::Back);
 }

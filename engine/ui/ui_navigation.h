@@ -13,10 +13,11 @@ class Input;
 class World;
 
 // Keyboard and controller use of the UI: Tab (Shift+Tab) walks the focus through the visible,
-// interactable buttons and sliders that nothing covers, in draw order, the arrows and the d-pad move it to the nearest
-// one in that direction, Enter or A clicks the focused button, Left and Right move a focused
-// slider's value instead of the focus, and Escape, the phone's back key or B run the topmost
-// screen's back action.
+// interactable buttons and sliders that nothing covers, in draw order, the arrows (Left and Right
+// only while the game does not take them for steering) and the d-pad move it to the nearest one in
+// that direction, Enter or A clicks the focused button, Left and Right move a focused slider's
+// value instead of the focus, and Escape, the phone's back key or B run the topmost screen's back
+// action.
 class UiNavigation {
 public:
     enum class Command { Next, Previous, Up, Down, Left, Right, Submit, Back };

@@ -13,6 +13,12 @@ namespace game {
 void Controls::start() {
     mMyTransform = &transform();
     ChangeControls();
+    // In a run the arrow keys roll the ship; they must not walk the focus over the HUD too. Once
+    // this component is gone (another scene), the keys are the UI's again.
+    service<engine::Input>().setSteeringKeysQuery([self = engine::Ref<Controls>(this)] {
+        const GameManager* manager = GameManager::instance.get();
+        return self && manager && manager->_gameState == GameManager::eGameState::RUNNING;
+    });
 }
 
 void Controls::ChangeControls() {

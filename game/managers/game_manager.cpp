@@ -52,8 +52,23 @@ void GameManager::OnGamePause() {
 }
 
 void GameManager::OnGameResume() {
-    _gameState = eGameState::RUNNING;
+    _gameState = mbCountDownPaused ? eGameState::NOT_STARTED : eGameState::RUNNING;
+    mbCountDownPaused = false;
     _controls->OnGameResume();
+}
+
+// Only the play scene has a run to pause (the menu's manager has no pause screen). A crashed run
+// waits for the player's answer anyway, and a paused one is paused already.
+void GameManager::applicationPaused(bool paused) {
+    if (!paused || !pauseScreen) return;
+    if (_gameState == eGameState::RUNNING) Pause();
+    if (_gameState == eGameState::NOT_STARTED) PauseCountDown();
+}
+
+// The countdown stands still while the state is PAUSED; the pause screen covers it.
+void GameManager::PauseCountDown() {
+    mbCountDownPaused = true;
+    Pause();
 }
 
 void GameManager::OnGameOver() {

@@ -43,13 +43,21 @@ public:
     void setPauseScreen(engine::Ref<engine::SceneObject> screen) { pauseScreen = std::move(screen); }
     int revivesShown() const { return reviveCount; }
 
+    // Whether the countdown was under way when the run paused: resuming goes on with it.
+    bool countDownPaused() const { return mbCountDownPaused; }
+
 protected:
     void start() override;
+    // Leaving the window or the phone's foreground pauses a run at any moment, the countdown
+    // included, and the pause screen is what the player comes back to.
+    void applicationPaused(bool paused) override;
 
 private:
     void reapplyStoredMusicSwitch() const;
+    void PauseCountDown();
 
     int reviveCount = 0;
+    bool mbCountDownPaused = false;
     engine::Ref<engine::SceneObject> pauseScreen;
 };
 

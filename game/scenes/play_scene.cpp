@@ -11,6 +11,7 @@
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
 #include "game/effects/camera_shake.h"
+#include "game/effects/effect_warm_up.h"
 #include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
 #include "game/managers/continue_manager.h"
@@ -54,6 +55,7 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     effects._explosionEffect = EffectTemplates::explosion();
     effects._fireEffect = EffectTemplates::fire();
     parts.effects = effects;
+    managers.add<EffectWarmUp>()._effects = {effects._explosionEffect, effects._fireEffect};
     parts.screens = managers.add<ScreenManager>();
 
     // The pool fills at the obstacle manager's start, which comes before the level manager's.

@@ -3,14 +3,16 @@
 
 #include "engine/core/core.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_factory.h"
 
 namespace game {
 
 class LevelManager;
 
 // The two leapfrogging track segments, shared by the menu and the play scene. Each is a long
-// many-sided prism along +z with an entry-point trigger at its start and its creation point at its
-// far end; the second starts where the first ends.
+// many-sided prism along +z with an entry-point trigger at its start, its creation point at its
+// far end, bright rings along it and pylons beside it; the second starts where the first ends.
 class TrackBuilder {
 public:
     static constexpr const char* kFirstEntryTag = "FirstTrackEntry";
@@ -34,7 +36,15 @@ private:
         engine::SceneObject& creationPoint;
     };
     static Segment segment(engine::World& world, const char* name, const char* entryTag, float start,
-                                        const engine::MaterialRef& material);
+                           const engine::MaterialRef& material, const engine::MeshRef& ring,
+                           const engine::MeshRef& pylon);
+    static engine::TrackShape surfaceShape();
+    static engine::MeshRef ringMesh(const engine::TrackShape& track);
+    static void addRings(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& ring,
+                         const engine::MaterialRef& material);
+    static engine::MeshRef pylonMesh();
+    static void addPylons(engine::World& world, engine::SceneObject& segment, const engine::MeshRef& pylon,
+                          const engine::MaterialRef& material);
 };
 
 }  // namespace game

@@ -41,10 +41,11 @@ void ContinueAgain::ContinueYes() {
     });
 }
 
-// Resumes the run where the crash and the pull-back left the player; the pause button hidden at the
-// crash stays hidden.
+// Resumes the run where the crash and the pull-back left the player, with the pause button that
+// the crash hid: a running game must keep a way to pause by touch.
 void ContinueAgain::rewardCallBack() {
     InitToContinueFromMain();
+    if (engine::SceneObject* pauseButton = GameManager::instance->pauseBtn.get()) pauseButton->setActive(true);
     _obstacleCreationManager->OnRestartShiftObstacle();
     GameManager::instance->continueScreen->setActive(false);
     GameHandler::instance->ButtonClickSound();

@@ -32,9 +32,13 @@ engine::Routine CountDownScreen::countDown() {
     for (const eCountDown step : {eCountDown::THREE, eCountDown::TWO, eCountDown::ONE, eCountDown::GO}) {
         show(step);
         const float shownAt = engine().time().time();
-        for (float shownFor = 0; shownFor < _DisplayDuration; shownFor = engine().time().time() - shownAt) {
+        // The time the run stood paused does not count: a pause holds the step where it is.
+        float pausedFor = 0;
+        for (float shownFor = 0; shownFor < _DisplayDuration; shownFor = engine().time().time() - shownAt - pausedFor) {
             pop(shownFor);
             co_await engine::nextFrame();
+            if (GameManager::instance->_gameState == GameManager::eGameState::PAUSED)
+                pausedFor += engine().time().deltaTime();
         }
     }
     finish();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/store/settings.h"
+#include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/stored_keys.h"
 #include "game/scene_index.h"
@@ -52,7 +53,7 @@ void MainMenuScreen::PreviousButton() {
 
 void MainMenuScreen::PlayButtonClick() {
     engine().log().write("Play");
-    engine().loadScene(SceneIndex::kPlay);
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay);
     GameHandler::instance->ButtonClickSound();
 }
 

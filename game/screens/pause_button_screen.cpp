@@ -9,8 +9,4 @@ void PauseButtonScreen::pauseIfRunning() {
     if (manager && manager->_gameState == GameManager::eGameState::RUNNING) manager->Pause();
 }
 
-void PauseButtonScreen::applicationPaused(bool paused) {
-    if (paused) pauseIfRunning();
-}
-
 }  // namespace game

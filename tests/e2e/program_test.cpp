@@ -122,8 +122,10 @@ TEST_F(ProgramTest, AHeadlessRunWithFixedFrameTimeWritesTheSameLogTwice) {
         logs[i] = TemporaryFolder::read(log);
     }
     EXPECT_EQ(logs[0], logs[1]);
-    // The test environment has no sound card: the audio module says so once, then the scenes speak.
+    // The seed in use comes first; the test environment has no sound card: the audio module says so
+    // once, then the scenes speak.
     EXPECT_EQ(logs[0],
+              "[engine] random seed 42\n"
               "[engine] no audio device (no audio device could be opened): the game runs silent\n"
               "boot: loading scene 1\nmenu: started in frame 2\nmenu: 60 frames\nmenu: loading scene 2\n"
               "play: started in frame 92\n");
@@ -140,9 +142,10 @@ TEST_F(ProgramTest, AScriptedPressIsHeldForExactlyItsFramesAndQuitEndsTheRun) {
     const auto script = folder / "press.txt";
     TemporaryFolder::write(script, "95 down 100 360\n99 up 100 360\n101 quit\n");
     const auto log = folder / "log.txt";
-    const Outcome outcome = run(headless(500, {"--input", script.string(), "--log", log.string()}));
+    const Outcome outcome = run(headless(500, {"--seed", "9", "--input", script.string(), "--log", log.string()}));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(TemporaryFolder::read(log),
+              "[engine] random seed 9\n"
               "[engine] no audio device (no audio device could be opened): the game runs silent\n"
               "boot: loading scene 1\nmenu: started in frame 2\nmenu: 60 frames\nmenu: loading scene 2\n"
               "play: started in frame 92\npointer 0 down at 100 360\npointer 0 held in frame 95\n"

@@ -166,6 +166,25 @@ TEST(AudioModule, AStoppedSourceGoesQuietOneShotsIncluded) {
     EXPECT_FALSE(rig.source().isPlaying());
 }
 
+// A game sent to the background must not come back to a click or a crash half played, nor to one
+// asked for as it left; the music is the device's to hold (a loopback device has no pause).
+TEST(AudioModule, TheBackgroundDropsTheOneShotsPlayingAndAskedFor) {
+    Loopback rig;
+    rig.source().setClip(tone(300, 2));
+    rig.source().setLoop(true);
+    rig.source().play();
+    rig.source().playOneShot(tone(880, 2));
+    const Mix before = rig.frameThenListen(0.1);
+    EXPECT_GT(before.strengthAt(880), 0.05);
+
+    rig.source().playOneShot(tone(1100, 2));
+    rig.fixture.engine().enterBackground();
+    const Mix after = rig.frameThenListenAfterFade(0.2);
+    EXPECT_GT(after.strengthAt(300), 0.05);
+    EXPECT_LT(after.strengthAt(880), 0.01);
+    EXPECT_LT(after.strengthAt(1100), 0.01);
+}
+
 TEST(AudioModule, PauseHoldsTheClipAndResumeGoesOn) {
     Loopback rig;
     rig.source().setClip(tone(440, 2));

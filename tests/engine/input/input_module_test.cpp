@@ -250,4 +250,27 @@ TEST(InputModule, AccelerometerAndStickGiveTheAcceleration) {
     }
 }
 
+// Tilting the phone towards the player's right reads x > 0 however it is held: the script's
+// reading is along the device's axes, as the sensor's is, and the display's orientation turns it.
+TEST(InputModule, TheReadingIsTurnedForTheDisplaysOrientation) {
+    InputRig rig(scriptOf("1 tilt 0.5 0 -0.8\n"                                  // no orientation known
+                          "2 orientation landscape-left\n2 tilt 0 -0.5 -0.8\n"   // the phone's top to the left
+                          "3 orientation landscape-right\n3 tilt 0 0.5 -0.8\n"
+                          "4 orientation portrait\n4 tilt 0.5 0 -0.8\n"
+                          "5 orientation landscape-left\n5 tilt 0.5 0 -0.8\n"),  // portrait's right: the display's up
+                 true);
+    rig.runRecordingTilt(5);
+    const engine::Vec3 expected[] = {{0.5f, 0, -0.8f}, {0.5f, 0, -0.8f}, {0.5f, 0, -0.8f}, {0.5f, 0, -0.8f},
+                                     {0, 0.5f, -0.8f}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_NEAR(rig.acceleration[i].x, expected[i].x, 1e-6f) << "frame " << i + 1;
+        EXPECT_NEAR(rig.acceleration[i].y, expected[i].y, 1e-6f) << "frame " << i + 1;
+    }
+
+    // The sensor's own events are turned the same way.
+    rig.events.dispatch(accelerometer(0, SDL_STANDARD_GRAVITY / 2, SDL_STANDARD_GRAVITY));
+    rig.runRecordingTilt(1);
+    EXPECT_NEAR(rig.acceleration.back().x, 0.5f, 1e-6f);
+}
+
 }  // namespace

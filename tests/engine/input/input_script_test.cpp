@@ -59,6 +59,22 @@ TEST(InputScriptTest, ReadsGlContextLines) {
     EXPECT_EQ(script.events()[1].kind, Kind::GlRestore);
 }
 
+TEST(InputScriptTest, ReadsTheLifeCycleAndOrientationWords) {
+    const InputScript script = parsed(
+        "1 app background\n2 app foreground\n3 app lowmemory\n4 app terminate\n"
+        "5 orientation portrait\n6 orientation landscape-left\n7 orientation landscape-right\n");
+    const std::pair<Kind, const char*> expected[] = {
+        {Kind::App, "background"},          {Kind::App, "foreground"},          {Kind::App, "lowmemory"},
+        {Kind::App, "terminate"},           {Kind::Orientation, "portrait"}, {Kind::Orientation, "landscape-left"},
+        {Kind::Orientation, "landscape-right"},
+    };
+    ASSERT_EQ(script.events().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(script.events()[i].kind, expected[i].first) << i;
+        EXPECT_EQ(script.events()[i].name, expected[i].second) << i;
+    }
+}
+
 TEST(InputScriptTest, EventsOfAFrameKeepScriptOrderWhateverTheLineOrder) {
     const InputScript script = parsed("5 down 1 1\n2 move 3 3\n5 up 2 2\n2 move 4 4\n");
     const auto atFive = script.eventsAt(5);
@@ -95,6 +111,10 @@ TEST(InputScriptTest, ABadLineIsNamedInTheError) {
         {"1 quit now", "line 1: unexpected 'now' after 'quit'"},
         {"1 up 1 2 3", "line 1: unexpected '3' after 'up'"},
         {"1 Quit", "line 1: unknown event 'Quit'"},
+        {"1 app", "line 1: 'app' needs background|foreground|lowmemory|terminate"},
+        {"1 app sleep", "line 1: 'app' needs background|foreground|lowmemory|terminate"},
+        {"1 app background now", "line 1: unexpected 'now' after 'app'"},
+        {"1 orientation landscape", "line 1: 'orientation' needs portrait|landscape-left|landscape-right"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;

@@ -10,38 +10,33 @@ using RenderWindow = RenderTest;
 
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-SDL_Event windowEvent(Uint8 kind) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = kind;
-    return event;
-}
-
 TEST_F(RenderWindow, HeadlessScreenHasTheRequestedSize) {
     EXPECT_TRUE(render_->window().headless());
     EXPECT_EQ(engine().screen().width(), kWidth);
     EXPECT_EQ(engine().screen().height(), kHeight);
 }
 
-TEST_F(RenderWindow, FocusAndMinimisingPauseTheApplication) {
-    std::vector<bool> pauses;
-    struct Listener : Component {
-        std::vector<bool>* seen = nullptr;
-        void applicationPaused(bool paused) override { seen->push_back(paused); }
+// The fullscreen toggle is the window's own: the UI must not also take the Enter as a press.
+TEST_F(RenderWindow, TheFullscreenKeysNeverReachTheListeners) {
+    std::vector<SDL_Keycode> seen;
+    engine().service<PlatformEvents>().addListener([&](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) seen.push_back(event.key.keysym.sym);
+    });
+    const auto key = [](Uint32 type, SDL_Keycode sym, Uint16 mod) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        return event;
     };
-    world().create("Listener").add<Listener>().seen = &pauses;
-
-    push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
+    push(key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT));
+    push(key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT));
+    push(key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE));
+    push(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE));
+    push(key(SDL_KEYDOWN, SDLK_LEFT, KMOD_LALT));
     engine().runFrame();
-    EXPECT_TRUE(engine().applicationPaused());
-    push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    engine().runFrame();
-    EXPECT_FALSE(engine().applicationPaused());
-    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    engine().runFrame();
-    EXPECT_FALSE(engine().applicationPaused());
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(seen, (std::vector<SDL_Keycode>{SDLK_RETURN, SDLK_LEFT}));
 }
 
 TEST_F(RenderWindow, QuitEventRequestsQuitAndEveryEventReachesTheListeners) {

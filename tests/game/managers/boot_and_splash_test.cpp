@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/screens/screen_manager.h"
 #include "game/game_fixture.h"
+#include "game/screens/screen_flow_fixture.h"
 
 namespace game_tests {
 namespace {
@@ -55,6 +56,20 @@ TEST(BootAndSplash, PlayButtonLoadsThePlaySceneAfterTheFrame) {
     game.component<engine::Button>("MainMenu/PlayButton").click();
     EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kMenu);
     EXPECT_EQ(game.logIndex("Play") + 1, game.logIndex("_ButtonClickSound"));
+    game.frames(1);
+    EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kPlay);
+}
+
+// In the program a click is taken at the start of a frame: the loading card is drawn and shown in
+// that frame, and the play scene is built only at the end of the next, behind the card.
+TEST(BootAndSplash, ThePlaySceneIsBuiltBehindTheLoadingCard) {
+    ScreenFlowFixture game;
+    game.engine().loadSceneNow(game::SceneIndex::kMenu);
+    game.frames(2);
+    EXPECT_FALSE(game.shown("LoadingCard"));
+    game.click("PlayButton");
+    EXPECT_TRUE(game.shown("LoadingCard"));
+    EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kMenu);
     game.frames(1);
     EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kPlay);
 }

@@ -51,6 +51,7 @@ TEST_F(ContinueOfferTest, AWatchedVideoResumesTheRunAndASecondCrashGoesStraightT
     EXPECT_EQ(hitSet->transform().position(), engine::Vec3(0, 0, -1000)) << "the hit set is parked";
     EXPECT_TRUE(engine::Math::approximately(score.transform().localPosition(), scoreHome)) << "the score object is back";
     EXPECT_EQ(game.settings().getInt("TotalCoins"), 0) << "continuing costs nothing";
+    EXPECT_TRUE(game.shown("PauseButton")) << "the resumed run can be paused by touch again";
 
     game.frames(10);
     game.crash();

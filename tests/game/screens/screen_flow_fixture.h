@@ -65,8 +65,10 @@ public:
         frames(1);
         waitForTheRun();
     }
+    // The play scene is built behind the menu's loading card, a frame after the click: until its
+    // manager starts, there is no state to read.
     void waitForTheRun() {
-        runUntil([this] { return state() == game::GameManager::eGameState::RUNNING; }, 300);
+        runUntil([] { return game::GameManager::instance && state() == game::GameManager::eGameState::RUNNING; }, 300);
     }
 
     // A crash into the obstacle set ahead of the player, and the moment it takes to be seen before
