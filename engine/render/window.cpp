@@ -59,6 +59,7 @@ bool Window::createWindow(Engine& engine, const RenderOptions& options) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    fence_.emplace();
     return true;
 }
 
@@ -155,6 +156,9 @@ void Window::pace(Engine& engine) {
     if (context_) {
         applySwapInterval(engine);
         SDL_GL_SwapWindow(window_);
+        // The offscreen swap presents nothing and waits for nothing; neither does a display
+        // swap without vertical sync.
+        if (!displayPaces_) fence_->frameIssued();
     }
     // With a fixed frame time the game's clock does not follow the wall clock, so waiting would
     // only slow a test down; with vertical sync the swap has waited already.
@@ -171,6 +175,7 @@ void Window::makeCurrent() const {
 }
 
 void Window::close() {
+    fence_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

@@ -23,6 +23,15 @@ TEST_F(RenderWindow, HeadlessScreenHasTheRequestedSize) {
     EXPECT_EQ(engine().screen().height(), kHeight);
 }
 
+// Undrawn GL work must not pile up in the driver: by the end of frame N + 1 frame N is finished.
+TEST_F(RenderWindow, AHeadlessFrameIsFinishedBeforeTheFrameAfterNextStarts) {
+    addCamera("Camera");
+    for (int frame = 1; frame <= 5; ++frame) {
+        engine().runFrame();
+        EXPECT_EQ(render_->window().framesFinished(), frame - 1) << "after frame " << frame;
+    }
+}
+
 TEST_F(RenderWindow, FocusAndMinimisingPauseTheApplication) {
     std::vector<bool> pauses;
     struct Listener : Component {
