@@ -101,6 +101,9 @@ public:
     }
 
     std::uint64_t endOfFramePhase() const { return endOfFramePhase_; }
+    // Changes whenever an object is created, freed, shown or hidden: whoever keeps what it found
+    // among the objects across frames (the UI's layout) can tell whether it still holds.
+    std::uint64_t objectsVersion() const { return objectsVersion_; }
 
 private:
     friend class SceneObject;
@@ -123,6 +126,7 @@ private:
     int buildDepth_ = 0;
     bool destroysPending_ = false;
     std::uint64_t endOfFramePhase_ = 0;
+    std::uint64_t objectsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -77,7 +77,9 @@ void UiModule::beginFrame(Engine& engine) {
     if (detached_) return;
     Input* input = engine.findService<Input>();
     attachToInput(input);
-    layout_.rebuild(engine.world(), engine.screen());
+    // Input goes to the controls as the last frame drew them; only when that layout no longer
+    // holds (objects came, went, showed or hid since, the window changed size) is it redone.
+    if (!layout_.current(engine.world(), engine.screen())) layout_.rebuild(engine.world(), engine.screen());
     if (!input) return;
     if (input->pointerPressed(0)) navigation_.clearFocus();
     pointer_.route(*input, layout_, engine.world());

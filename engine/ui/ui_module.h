@@ -20,11 +20,11 @@ class Engine;
 class Input;
 class UiGlRenderer;
 
-// The UI in the frame. At the start of the frame (after the input module) it lays the canvases out
-// and hands this frame's pointer, keys and scripted clicks to the controls; in the render phase it
-// lays them out again (the frame's callbacks may have moved or hidden things), paints them, runs
-// the components' immediate-mode GUI draws, and draws all of it over the 3D picture as an overlay.
-// It answers Input's "is the pointer over the UI" from the frame's layout.
+// The UI in the frame. At the start of the frame (after the input module) it hands this frame's
+// pointer, keys and scripted clicks to the controls as the last frame laid them out; in the render
+// phase it lays the canvases out once (the frame's callbacks may have moved or hidden things),
+// paints them, runs the components' immediate-mode GUI draws, and draws all of it over the 3D
+// picture as an overlay. It answers Input's "is the pointer over the UI" from that layout.
 class UiModule : public EngineModule, public RenderOverlay {
 public:
     explicit UiModule(Engine& engine);
