@@ -73,6 +73,9 @@ void Renderer::render(Engine& engine) {
     texts_.forgetUnusedSince(static_cast<std::uint64_t>(engine.time().frameCount()));
     resources_.collect();
     drawOverlays(engine, width, height);
+    // The first frame shows as soon as it can; the shaders it did not need follow one a frame
+    // while the splash is up.
+    if (engine.time().frameCount() > 1) shaders_.buildNext();
 }
 
 void Renderer::gather(Engine& engine) {

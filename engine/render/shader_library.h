@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/shader_program.h"
 
@@ -19,15 +21,26 @@ public:
     ShaderLibrary(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
     ShaderProgram* find(std::string_view name);
-    void clear() { programs_.clear(); }
+    // Whether the shader has been built (or tried and found unusable).
+    bool built(std::string_view name) const { return programs_.find(name) != programs_.end(); }
+    // Builds one more of the folder's shaders that has not been built yet; false once all are.
+    // Called a frame at a time while the first frames show, so that nothing compiles later,
+    // when the shader is first drawn with, in the middle of play.
+    bool buildNext();
+    void clear() {
+        programs_.clear();
+        unbuilt_.reset();
+    }
 
 private:
+    std::vector<std::string> shaderNames() const;
     std::unique_ptr<ShaderProgram> load(const std::string& name);
     bool readSource(const std::filesystem::path& file, std::string& source, int depth, std::string& error) const;
 
     std::filesystem::path folder_;
     Log& log_;
     std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> programs_;
+    std::optional<std::vector<std::string>> unbuilt_;  // listed at the first buildNext()
 };
 
 }  // namespace engine
