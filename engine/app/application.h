@@ -29,6 +29,10 @@ public:
     // Answers the exit status: 0 after a normal quit, 1 when start-up failed (a message on standard
     // error names what failed).
     int run();
+    // The steps of run() for whoever drives the frames itself (benchmarks): start() answers what
+    // failed, or nothing; then the engine runs frames until it is shut down.
+    std::optional<std::string> start() { return startUp(); }
+    Engine& engine() { return *engine_; }
 
     // $XDG_DATA_HOME/gyrorun, else ~/.local/share/gyrorun; nothing when neither can be told.
     static std::optional<std::filesystem::path> defaultDataFolder();
