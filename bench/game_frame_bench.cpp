@@ -12,7 +12,7 @@
 #include "bench/support/allocation_counter.h"
 #include "engine/app/application.h"
 #include "engine/core/engine.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_setup.h"
 #include "game/gyro_run.h"
 #include "game/managers/game_manager.h"
 #include "game/scene_index.h"
@@ -45,6 +45,7 @@ public:
 
     const std::optional<std::string>& failure() const { return failure_; }
     engine::Engine& engine() { return application_.engine(); }
+    int drawCalls() { return application_.render().renderer().stats().drawCalls; }
     void frames(int count) {
         for (int i = 0; i < count; ++i) engine().runFrame();
     }
@@ -86,6 +87,7 @@ void measureFrames(benchmark::State& state, Program& program) {
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(counted, 1L));
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["draw_calls"] = program.drawCalls();
     if (allocations != 0) state.SkipWithError("a steady frame allocated on the heap");
 }
 

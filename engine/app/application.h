@@ -33,6 +33,7 @@ public:
     // failed, or nothing; then the engine runs frames until it is shut down.
     std::optional<std::string> start() { return startUp(); }
     Engine& engine() { return *engine_; }
+    RenderSetup& render() { return *render_; }
 
     // $XDG_DATA_HOME/gyrorun, else ~/.local/share/gyrorun; nothing when neither can be told.
     static std::optional<std::filesystem::path> defaultDataFolder();
