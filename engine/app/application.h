@@ -12,6 +12,7 @@ namespace engine {
 
 class Assets;
 class Engine;
+class FrameTrace;
 class EngineModule;
 class RenderSetup;
 class Settings;
@@ -50,6 +51,7 @@ private:
     ProgramOptions options_;
     GameFactory startGame_;
     std::optional<std::filesystem::path> dataFolder_;
+    std::unique_ptr<FrameTrace> trace_;  // outlives the engine, which reports its frames to it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Assets> assets_;

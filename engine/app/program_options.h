@@ -29,6 +29,8 @@ struct ProgramOptions {
     std::optional<InputScript> input;
     std::vector<Screenshot> screenshots;
     std::optional<std::filesystem::path> logFile;
+    // Where to write the frame trace; unset, none is written.
+    std::optional<std::filesystem::path> traceFile;
     int width = 1280;
     int height = 720;
     std::optional<std::string> configUrl;

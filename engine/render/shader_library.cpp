@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/frame_trace.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ std::vector<std::string> ShaderLibrary::shaderNames() const {
 }
 
 std::unique_ptr<ShaderProgram> ShaderLibrary::load(const std::string& name) {
+    const TraceSpan span(trace_, "shader build", name);
     std::string vertex, fragment, error;
     if (readSource(folder_ / (name + ".vert"), vertex, 0, error) &&
         readSource(folder_ / (name + ".frag"), fragment, 0, error)) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FrameTrace;
 class Log;
 
 // The shaders by name: "lit" is built from lit.vert and lit.frag in the shader folder. Sources may
@@ -21,6 +22,8 @@ public:
     ShaderLibrary(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
     ShaderProgram* find(std::string_view name);
+    // Builds are timed as spans of this trace (none: untimed).
+    void setTrace(FrameTrace* trace) { trace_ = trace; }
     // Whether the shader has been built (or tried and found unusable).
     bool built(std::string_view name) const { return programs_.find(name) != programs_.end(); }
     // Builds one more of the folder's shaders that has not been built yet; false once all are.
@@ -39,6 +42,7 @@ private:
 
     std::filesystem::path folder_;
     Log& log_;
+    FrameTrace* trace_ = nullptr;
     std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> programs_;
     std::optional<std::vector<std::string>> unbuilt_;  // listed at the first buildNext()
 };
