@@ -77,6 +77,7 @@ void UiModule::beginFrame(Engine& engine) {
     if (detached_) return;
     Input* input = engine.findService<Input>();
     attachToInput(input);
+    inspector_.handleInput(engine);
     // Input goes to the controls as the last frame drew them; only when that layout no longer
     // holds (objects came, went, showed or hid since, the window changed size) is it redone.
     if (!layout_.current(engine.world(), engine.screen())) layout_.rebuild(engine.world(), engine.screen());
@@ -123,6 +124,7 @@ void UiModule::prepareFrame(Engine& engine) {
     gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
                     engine.time().deltaTime());
     engine.world().runGuiDraws();
+    if (inspector_.open()) inspector_.draw(engine);
     gui_.endFrame(drawList_);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/render_overlay.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/immediate_gui_context.h"
+#include "engine/ui/inspector_overlay.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"
@@ -46,6 +47,7 @@ public:
     bool pointerOverUi(Vec2 position) const;
     UiNavigation& navigation() { return navigation_; }
     FontLibrary& fonts() { return fonts_; }
+    InspectorOverlay& inspector() { return inspector_; }
 
 private:
     void attachToInput(Input* input);
@@ -61,6 +63,7 @@ private:
     PointerRouter pointer_;
     UiNavigation navigation_;
     ImmediateGuiContext gui_;
+    InspectorOverlay inspector_;
     std::unique_ptr<UiGlRenderer> gl_;
     Input* attachedInput_ = nullptr;
     std::optional<int> controllerListener_;
