@@ -49,8 +49,12 @@ public:
     }
     void finishFrame() {
         end_ = Clock::now();
+        for (std::size_t i = 0; i < kPhaseCount; ++i)
+            lastSeconds_[i] = std::chrono::duration<float>(end(static_cast<Phase>(i)) - begins_[i]).count();
         if (observer_) observer_->frameFinished(*this);
     }
+    // The seconds each phase of the last finished frame took.
+    const std::array<float, kPhaseCount>& lastFrameSeconds() const { return lastSeconds_; }
 
     std::int64_t frame() const { return frame_; }
     Clock::time_point begin(Phase phase) const { return begins_[static_cast<std::size_t>(phase)]; }
@@ -64,6 +68,7 @@ public:
 private:
     std::array<Clock::time_point, kPhaseCount> begins_{};
     Clock::time_point end_{};
+    std::array<float, kPhaseCount> lastSeconds_{};
     std::int64_t frame_ = 0;
     Observer* observer_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -51,6 +52,50 @@ private:
 void InspectorOverlay::handleInput(Engine& engine) {
     const Input* input = engine.findService<Input>();
     if (input && input->keyPressed("F1")) open_ = !open_;
+    if (open_) recordFrame(engine.phases());
+}
+
+void InspectorOverlay::recordFrame(const FramePhases& phases) {
+    graph_[next_] = phases.lastFrameSeconds();
+    next_ = (next_ + 1) % kGraphFrames;
+    recorded_ = std::min(recorded_ + 1, kGraphFrames);
+}
+
+// A bar per frame, oldest on the left, stacked by phase; the scale follows the slowest frame.
+void InspectorOverlay::drawFrameGraph() const {
+    static constexpr std::array<ImU32, FramePhases::kPhaseCount> kColours{
+        IM_COL32(120, 120, 140, 255), IM_COL32(230, 200, 80, 255), IM_COL32(90, 200, 120, 255),
+        IM_COL32(80, 160, 240, 255),  IM_COL32(170, 110, 230, 255), IM_COL32(240, 120, 80, 255),
+        IM_COL32(240, 90, 170, 255),  IM_COL32(90, 220, 220, 255),  IM_COL32(70, 70, 80, 255)};
+    float slowest = 1e-3f;
+    for (std::size_t i = 0; i < recorded_; ++i) {
+        float total = 0;
+        for (const float seconds : graph_[i]) total += seconds;
+        slowest = std::max(slowest, total);
+    }
+    const ImVec2 size(ImGui::GetContentRegionAvail().x, 90);
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y), IM_COL32(20, 20, 26, 255));
+    const float barWidth = size.x / static_cast<float>(kGraphFrames);
+    for (std::size_t age = 0; age < recorded_; ++age) {
+        const PhaseSeconds& frame = graph_[(next_ + kGraphFrames - recorded_ + age) % kGraphFrames];
+        const float x = origin.x + barWidth * static_cast<float>(kGraphFrames - recorded_ + age);
+        float bottom = origin.y + size.y;
+        for (std::size_t phase = 0; phase < frame.size(); ++phase) {
+            const float height = frame[phase] / slowest * size.y;
+            draw.AddRectFilled(ImVec2(x, bottom - height), ImVec2(x + std::max(barWidth, 1.0f), bottom), kColours[phase]);
+            bottom -= height;
+        }
+    }
+    ImGui::Dummy(size);
+    const PhaseSeconds& newest = graph_[(next_ + kGraphFrames - 1) % kGraphFrames];
+    for (std::size_t phase = 0; phase < newest.size(); ++phase) {
+        if (phase % 3 != 0) ImGui::SameLine();
+        ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(kColours[phase]), "%s %.2f ms",
+                           FramePhases::name(static_cast<FramePhases::Phase>(phase)), newest[phase] * 1000);
+    }
+    ImGui::Text("slowest of the last %zu frames: %.2f ms", recorded_, slowest * 1000);
 }
 
 void InspectorOverlay::draw(Engine& engine) {
@@ -63,7 +108,9 @@ void InspectorOverlay::draw(Engine& engine) {
     ImGui::Begin("Inspector", nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
     ImGui::Text("frame %lld   %zu objects", static_cast<long long>(engine.time().frameCount()), world.objects().size());
     ImGui::Separator();
-    if (ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.5f), true)) {
+    drawFrameGraph();
+    ImGui::Separator();
+    if (ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.45f), true)) {
         for (const auto& object : world.objects())
             if (!object->parent()) drawTree(*object);
     }

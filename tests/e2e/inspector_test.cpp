@@ -64,11 +64,11 @@ protected:
 
 TEST_F(InspectorTest, OpensOverTheMenuAndPicksAnObjectInItsTree) {
     const Picture closed = shoot("menu-closed", 230, "", false);
-    // The last row of the menu's tree, at 360 pixels from the top, is its camera.
+    // The tree's eighth row, 434 pixels from the top (286 from the bottom), is the game manager.
     const Picture open = shoot("menu-open", 230,
-                               "200 key F1 down\n201 key F1 up\n205 down 100 360\n206 up 100 360\n", false);
+                               "200 key F1 down\n201 key F1 up\n205 down 100 286\n206 up 100 286\n", false);
     expectOverlayOverTheSameGame(open, closed);
-    const glm::ivec3 picked = open.at(300, 360);
+    const glm::ivec3 picked = open.at(300, 434);
     EXPECT_GT(picked.z, 150) << "the picked row is highlighted";
 }
 
