@@ -29,7 +29,7 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     CLI::App cli("Gyro Run: fly through the track, steer by touch or tilt, do not touch the obstacles.", "gyrorun");
     cli.set_version_flag("--version", std::string(GYRO_VERSION));
     bool headless = false;
-    std::string frames, frameTime, seed, dataFolder, inputFile, logFile, size, configUrl, frameTimesFile;
+    std::string frames, frameTime, seed, dataFolder, inputFile, logFile, traceFile, size, configUrl, frameTimesFile;
     std::vector<std::string> screenshots;
     cli.add_flag("--headless", headless, "run without a window (implied when there is no display)");
     auto* framesOption = cli.add_option("--frames", frames, "stop after N frames")->type_name("N");
@@ -42,6 +42,8 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     cli.add_option("--screenshot", screenshots, "save a PNG of frame FRAME to FILE (repeatable)")
         ->type_name("FRAME:FILE");
     auto* logOption = cli.add_option("--log", logFile, "also write the log to FILE")->type_name("FILE");
+    auto* traceOption = cli.add_option("--trace", traceFile, "write the frames' phases and the engine's spans to FILE")
+                            ->type_name("FILE");
     auto* sizeOption = cli.add_option("--size", size, "picture size in pixels")->type_name("WxH");
     auto* urlOption = cli.add_option("--config-url", configUrl, "address of the remote configuration document")
                         ->type_name("URL");
@@ -71,6 +73,7 @@ CommandLine::Outcome CommandLine::parse(int argc, char** argv) {
     if (*dataOption) options.dataFolder = dataFolder;
     if (*logOption) options.logFile = logFile;
     if (*frameTimesOption) options.frameTimesFile = frameTimesFile;
+    if (*traceOption) options.traceFile = traceFile;
     if (*urlOption) options.configUrl = configUrl;
     if (!error && *sizeOption) error = readSize(size, options);
     for (const std::string& screenshot : screenshots)

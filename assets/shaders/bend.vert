@@ -1,9 +1,11 @@
 #version 300 es
 #include "surface_vertex.glsl"
+#include "lit_vertex.glsl"
 #include "bend.glsl"
 
 void main() {
     vec4 view = viewPosition();
-    passSurface(view);
+    passSurface();
+    passLight(worldNormal(), view);
     gl_Position = u_projection * bend(view);
 }

@@ -9,19 +9,19 @@ uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform vec4 u_mainTextureTransform;  // xy: scale, zw: offset
 
-out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_depth;  // distance along the camera's axis, for fog
 
 vec4 viewPosition() {
     return u_view * (a_model * vec4(a_position, 1.0));
 }
 
-void passSurface(vec4 view) {
-    // The inverse transpose keeps normals at right angles to surfaces under uneven scaling.
-    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+// The inverse transpose keeps normals at right angles to surfaces under uneven scaling.
+vec3 worldNormal() {
+    return normalize(transpose(inverse(mat3(a_model))) * a_normal);
+}
+
+void passSurface() {
     v_uv = a_uv * u_mainTextureTransform.xy + u_mainTextureTransform.zw;
     v_color = a_color;
-    v_depth = view.z;
 }

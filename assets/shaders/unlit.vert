@@ -2,7 +2,6 @@
 #include "surface_vertex.glsl"
 
 void main() {
-    vec4 view = viewPosition();
-    passSurface(view);
-    gl_Position = u_projection * view;
+    passSurface();
+    gl_Position = u_projection * viewPosition();
 }

@@ -10,6 +10,7 @@
 #include "engine/app/frame_time_log.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_trace.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
 #include "engine/platform/asset_folder.h"
@@ -39,6 +40,7 @@ Application::~Application() {
     modules_.clear();
     assets_.reset();
     engine_.reset();
+    trace_.reset();
 }
 
 std::optional<std::filesystem::path> Application::defaultDataFolder() {
@@ -73,6 +75,12 @@ std::optional<std::string> Application::startUp() {
     if (options_.logFile && !engine_->log().openFile(options_.logFile->string()))
         return "cannot open the log file " + options_.logFile->string();
     engine_->log().engine("random seed " + std::to_string(seed));
+    if (options_.traceFile) {
+        trace_ = std::make_unique<FrameTrace>();
+        if (!trace_->open(*options_.traceFile)) return "cannot open the trace file " + options_.traceFile->string();
+        engine_->provide<FrameTrace>(*trace_);
+        engine_->phases().setObserver(trace_.get());
+    }
     openSettings();
     provideAssets();
     addModules();

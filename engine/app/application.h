@@ -14,6 +14,7 @@ namespace engine {
 class ApplicationLifeCycle;
 class Assets;
 class Engine;
+class FrameTrace;
 class EngineModule;
 class RenderSetup;
 class Settings;
@@ -31,6 +32,11 @@ public:
     // Answers the exit status: 0 after a normal quit, 1 when start-up failed or a requested
     // screenshot could not be written (a message on standard error names what failed).
     int run();
+    // The steps of run() for whoever drives the frames itself (benchmarks): start() answers what
+    // failed, or nothing; then the engine runs frames until it is shut down.
+    std::optional<std::string> start() { return startUp(); }
+    Engine& engine() { return *engine_; }
+    RenderSetup& render() { return *render_; }
 
     // $XDG_DATA_HOME/gyrorun, else ~/.local/share/gyrorun; nothing when neither can be told.
     static std::optional<std::filesystem::path> defaultDataFolder();
@@ -49,6 +55,7 @@ private:
     ProgramOptions options_;
     GameFactory startGame_;
     std::optional<std::filesystem::path> dataFolder_;
+    std::unique_ptr<FrameTrace> trace_;  // outlives the engine, which reports its frames to it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Assets> assets_;

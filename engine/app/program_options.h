@@ -32,6 +32,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> logFile;
     // Each frame's number and wall time in microseconds, a line per frame.
     std::optional<std::filesystem::path> frameTimesFile;
+    // Where to write the frame trace; unset, none is written.
+    std::optional<std::filesystem::path> traceFile;
     int width = 1280;
     int height = 720;
     std::optional<std::string> configUrl;

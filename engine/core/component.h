@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Inspector;
+
 class Collider;
 class Engine;
 class SceneObject;
@@ -46,6 +48,10 @@ public:
     void startRoutine(Routine routine);
     void stopRoutines();
     bool hasRoutines() const { return !routines_.empty(); }
+
+    // Shows the component's public fields with their live values in the inspector; a component
+    // that does not say shows its type alone.
+    virtual void describe(Inspector& /*inspector*/) const {}
 
     // A stored service of the engine (settings, input, audio ...); throws when it is absent.
     template <class T>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_trace.h"
+
 namespace engine {
 
 namespace {
@@ -37,6 +39,7 @@ void Engine::loadSceneNow(int buildIndex) {
         log_.engine("no scene has the build index " + std::to_string(buildIndex));
         return;
     }
+    const TraceSpan span(findService<FrameTrace>(), "scene load", scene->second.name);
     world_.clearForSceneLoad();
     activeScene_ = buildIndex;
     const World::BuildScope build(world_);
@@ -68,10 +71,12 @@ float Engine::nextFrameTime() {
 }
 
 void Engine::runFrame() {
+    using Phase = FramePhases::Phase;
     const float frameTime = nextFrameTime();
     const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
     time_.beginFrame(frameTime, realTime);
 
+    phases_.beginFrame(time_.frameCount());
     mainThread_.drain();
     for (EngineModule* module : modules_) module->beginFrame(*this);
 
@@ -79,8 +84,10 @@ void Engine::runFrame() {
     // after it, so that a screen that input showed starts in the frame of the click that showed it.
     world_.runStarts();
     for (EngineModule* module : modules_) module->deliverInput(*this);
+    phases_.mark(Phase::Starts);
     world_.runStarts();
 
+    phases_.mark(Phase::FixedSteps);
     physicsTimeOwed_ += frameTime;
     while (physicsTimeOwed_ + kStepTolerance >= Time::kPhysicsStep) {
         physicsTimeOwed_ -= Time::kPhysicsStep;
@@ -88,11 +95,15 @@ void Engine::runFrame() {
         for (EngineModule* module : modules_) module->fixedStep(*this);
     }
 
+    phases_.mark(Phase::FrameCallbacks);
     world_.runUpdates();
+    phases_.mark(Phase::WaitingRoutines);
     world_.resumeFrameRoutines();
 
+    phases_.mark(Phase::Drawing);
     for (EngineModule* module : modules_) module->render(*this);
 
+    phases_.mark(Phase::EndOfFrame);
     world_.resumeEndOfFrameRoutines();
     world_.processDestroys();
     if (requestedScene_) {
@@ -101,7 +112,9 @@ void Engine::runFrame() {
         loadSceneNow(scene);
     }
     for (EngineModule* module : modules_) module->endFrame(*this);
+    phases_.mark(Phase::Pacing);
     for (EngineModule* module : modules_) module->pace(*this);
+    phases_.finishFrame();
 }
 
 void Engine::run(std::optional<std::int64_t> frameLimit) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine_module.h"
+#include "engine/core/frame_phases.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/random.h"
@@ -48,6 +49,8 @@ public:
     Random& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     Screen& screen() { return screen_; }
+    // When the phases of the current (or, after it, the last) frame began.
+    FramePhases& phases() { return phases_; }
     const EngineOptions& options() const { return options_; }
 
     // Services: one object per type that components reach with service<T>().
@@ -115,6 +118,7 @@ private:
     Random random_;
     MainThreadQueue mainThread_;
     Screen screen_;
+    FramePhases phases_;
     std::unordered_map<std::type_index, void*> services_;
     std::vector<EngineModule*> modules_;
     std::map<int, SceneEntry> scenes_;

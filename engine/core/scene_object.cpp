@@ -19,6 +19,7 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     const bool wasActive = activeInHierarchy();
     active_ = active;
+    ++world_.objectsVersion_;
     if (activeInHierarchy() != wasActive) propagateActivation(wasActive);
 }
 

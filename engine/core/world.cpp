@@ -12,6 +12,7 @@ World::~World() { clearAll(); }
 
 SceneObject& World::create(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    ++objectsVersion_;
     SceneObject& created = *objects_.back();
     if (parent) {
         created.transform().setParent(&parent->transform(), false);
@@ -231,6 +232,7 @@ void World::processDestroys() {
             freed.push_back(std::move(object));
             return true;
         });
+        if (!freed.empty()) ++objectsVersion_;
         while (!freed.empty()) {
             freed.back().reset();
             freed.pop_back();

@@ -105,6 +105,9 @@ public:
     }
 
     std::uint64_t endOfFramePhase() const { return endOfFramePhase_; }
+    // Changes whenever an object is created, freed, shown or hidden: whoever keeps what it found
+    // among the objects across frames (the UI's layout) can tell whether it still holds.
+    std::uint64_t objectsVersion() const { return objectsVersion_; }
 
 private:
     friend class SceneObject;
@@ -149,6 +152,7 @@ private:
     bool destroysPending_ = false;
     bool startsPending_ = false;  // some component became active and has not started yet
     std::uint64_t endOfFramePhase_ = 0;
+    std::uint64_t objectsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,18 @@
 #include "engine/physics/collider.h"
 
 namespace engine {
+namespace {
+// More pairs than a scene of the game ever has touching at once, so that the lists never grow
+// (and allocate) in the middle of play when one more pair touches than ever before.
+constexpr std::size_t kPairsReserved = 256;
+}  // namespace
+
+ContactTracker::ContactTracker() {
+    touching_.reserve(kPairsReserved);
+    previous_.reserve(kPairsReserved);
+    scratch_.reserve(kPairsReserved);
+    begun_.reserve(kPairsReserved);
+}
 
 void ContactTracker::touch(Collider& a, Collider& b) {
     const bool aFirst = a.physicsSerial() < b.physicsSerial();

@@ -20,6 +20,7 @@ struct Contact {
 // the order in which the colliders appeared.
 class ContactTracker {
 public:
+    ContactTracker();
     void beginStep() { touching_.clear(); }
     void touch(Collider& a, Collider& b);
     void finishStep();

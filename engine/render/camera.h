@@ -28,6 +28,8 @@ public:
 
     // The camera of the scene object tagged "MainCamera" (the first active one).
     static Camera* main(const World& world);
+
+    void describe(Inspector& inspector) const override;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_trace.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -42,6 +43,7 @@ void setUniform(GLint location, Vec3 value) {
 Renderer::Renderer(Engine& engine, Window& window)
     : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
+    shaders_.setTrace(engine.findService<FrameTrace>());
     if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
     loadFonts();
     listenToContext();
@@ -85,6 +87,10 @@ void Renderer::render(Engine& engine) {
 
     texts_.forgetUnusedSince(static_cast<std::uint64_t>(engine.time().frameCount()));
     resources_.collect();
+    // The first frame shows as soon as it can; the shaders it did not need follow one a frame
+    // while the splash is up.
+    if (engine.time().frameCount() > 1) shaders_.buildNext();
+    engine.phases().mark(FramePhases::Phase::Ui);
     drawOverlays(engine, width, height);
 }
 

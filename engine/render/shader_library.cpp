@@ -1,8 +1,10 @@
 #include "engine/render/shader_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/frame_trace.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -19,7 +21,35 @@ ShaderProgram* ShaderLibrary::find(std::string_view name) {
     return programs_.emplace(std::move(key), std::move(program)).first->second.get();
 }
 
+bool ShaderLibrary::buildNext() {
+    if (!unbuilt_) unbuilt_ = shaderNames();
+    while (!unbuilt_->empty()) {
+        const std::string name = std::move(unbuilt_->back());
+        unbuilt_->pop_back();
+        if (programs_.contains(name)) continue;
+        find(name);
+        return true;
+    }
+    return false;
+}
+
+// Every shader that has both of its stages in the folder, the last in name order first.
+std::vector<std::string> ShaderLibrary::shaderNames() const {
+    std::vector<std::string> names;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, failed)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".vert") continue;
+        std::filesystem::path fragment = file;
+        fragment.replace_extension(".frag");
+        if (std::filesystem::exists(fragment, failed)) names.push_back(file.stem().string());
+    }
+    std::sort(names.begin(), names.end(), std::greater<>());
+    return names;
+}
+
 std::unique_ptr<ShaderProgram> ShaderLibrary::load(const std::string& name) {
+    const TraceSpan span(trace_, "shader build", name);
     std::string vertex, fragment, error;
     if (readSource(folder_ / (name + ".vert"), vertex, 0, error) &&
         readSource(folder_ / (name + ".frag"), fragment, 0, error)) {

@@ -2,13 +2,16 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/shader_program.h"
 
 namespace engine {
 
+class FrameTrace;
 class Log;
 
 // The shaders by name: "lit" is built from lit.vert and lit.frag in the shader folder. Sources may
@@ -19,15 +22,29 @@ public:
     ShaderLibrary(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
     ShaderProgram* find(std::string_view name);
-    void clear() { programs_.clear(); }
+    // Builds are timed as spans of this trace (none: untimed).
+    void setTrace(FrameTrace* trace) { trace_ = trace; }
+    // Whether the shader has been built (or tried and found unusable).
+    bool built(std::string_view name) const { return programs_.find(name) != programs_.end(); }
+    // Builds one more of the folder's shaders that has not been built yet; false once all are.
+    // Called a frame at a time while the first frames show, so that nothing compiles later,
+    // when the shader is first drawn with, in the middle of play.
+    bool buildNext();
+    void clear() {
+        programs_.clear();
+        unbuilt_.reset();
+    }
 
 private:
+    std::vector<std::string> shaderNames() const;
     std::unique_ptr<ShaderProgram> load(const std::string& name);
     bool readSource(const std::filesystem::path& file, std::string& source, int depth, std::string& error) const;
 
     std::filesystem::path folder_;
     Log& log_;
+    FrameTrace* trace_ = nullptr;
     std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> programs_;
+    std::optional<std::vector<std::string>> unbuilt_;  // listed at the first buildNext()
 };
 
 }  // namespace engine

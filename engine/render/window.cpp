@@ -71,6 +71,7 @@ bool Window::createContext() {
     if (!context_) return false;
     SDL_GL_MakeCurrent(window_, context_);
     swapInterval_ = -1;  // a new context starts with the driver's own interval
+    fence_.emplace();
     return true;
 }
 
@@ -78,6 +79,7 @@ void Window::loseContext() {
     if (!context_) return;
     makeCurrent();
     glEvents_.lost();
+    fence_.reset();
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     engine_.log().engine("the GL context is lost");
@@ -166,6 +168,9 @@ void Window::pace(Engine& engine) {
     if (context_) {
         applySwapInterval(engine);
         SDL_GL_SwapWindow(window_);
+        // The offscreen swap presents nothing and waits for nothing; neither does a display
+        // swap without vertical sync.
+        if (!displayPaces_) fence_->frameIssued();
     }
     // With a fixed frame time the game's clock does not follow the wall clock, so waiting would
     // only slow a test down; with vertical sync the swap has waited already.
@@ -182,6 +187,7 @@ void Window::makeCurrent() const {
 }
 
 void Window::close() {
+    fence_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

@@ -1,12 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/engine_module.h"
 #include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
+#include "engine/render/frame_fence.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/render_options.h"
 
@@ -43,6 +45,8 @@ public:
     void shutdown(Engine& engine) override;
     // Makes the GL context current on this thread (the renderer's resources live in it).
     void makeCurrent() const;
+    // How many frames the GL has finished when the display does not pace the loop (headless).
+    std::int64_t framesFinished() const { return fence_ ? fence_->finishedFrames() : 0; }
 
 private:
     bool openVideo(Engine& engine, const RenderOptions& options);
@@ -62,6 +66,7 @@ private:
     FramePacer pacer_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    std::optional<FrameFence> fence_;  // belongs to context_: made and dropped with it
     bool videoOpen_ = false;
     bool driverHeld_ = false;
     bool headless_ = false;

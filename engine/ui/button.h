@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/inspector.h"
 #include "engine/core/math.h"
 #include "engine/core/multicast.h"
 #include "engine/core/ref.h"
@@ -25,6 +26,16 @@ public:
     bool interactable = true;
     Tints tints;
     Ref<Image> targetImage;
+
+    void describe(Inspector& inspector) const override {
+        inspector.field("interactable", interactable);
+        inspector.field("normal tint", tints.normal);
+        inspector.field("pressed tint", tints.pressed);
+        inspector.field("disabled tint", tints.disabled);
+        inspector.field("focused tint", tints.focused);
+        const Image* image = targetImage.get();
+        inspector.reference("target image", image ? &image->object() : nullptr);
+    }
 
     // Runs the click handlers (the UI module calls this for a real click and for a scripted one).
     void click() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/inspector.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -21,6 +22,14 @@ public:
     bool wrap = false;
     Alignment alignment = Alignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+
+    void describe(Inspector& inspector) const override {
+        inspector.field("text", std::string_view(text_));
+        inspector.field("colour", color_);
+        inspector.field("font size", fontSize);
+        inspector.field("bold", bold);
+        inspector.field("wrap", wrap);
+    }
 
 private:
     std::string text_;

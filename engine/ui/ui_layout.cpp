@@ -25,14 +25,13 @@ bool underAnotherCanvas(const SceneObject& object) {
 }  // namespace
 
 void UiLayout::rebuild(World& world, const Screen& screen) {
+    built_ = true;
+    ++rebuilds_;
+    builtForObjects_ = world.objectsVersion();
+    builtForWidth_ = screen.width();
+    builtForHeight_ = screen.height();
     elements_.clear();
-    canvases_.clear();
-    for (const auto& object : world.objects()) {
-        Canvas* canvas = object->component<Canvas>();
-        if (canvas && canvas->isActiveAndEnabled() && !underAnotherCanvas(*object)) canvases_.push_back(canvas);
-    }
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    gatherCanvases(world);
 
     const float width = static_cast<float>(screen.width());
     const float height = static_cast<float>(screen.height());
@@ -41,6 +40,24 @@ void UiLayout::rebuild(World& world, const Screen& screen) {
         const CanvasScaler* scaler = canvases_[i]->sibling<CanvasScaler>();
         const float factor = scaler && scaler->enabled() ? scaler->scaleFactor(width, height) : 1.0f;
         visit(canvases_[i]->object(), whole, Placement{}, factor, static_cast<int>(i), true);
+    }
+}
+
+bool UiLayout::current(const World& world, const Screen& screen) const {
+    return built_ && builtForObjects_ == world.objectsVersion() && builtForWidth_ == screen.width() &&
+           builtForHeight_ == screen.height();
+}
+
+// By sort order, equal orders in creation order. Sorted by insertion into the kept list: a frame
+// has few canvases, and unlike std::stable_sort this needs no buffer from the heap.
+void UiLayout::gatherCanvases(World& world) {
+    canvases_.clear();
+    for (const auto& object : world.objects()) {
+        Canvas* canvas = object->component<Canvas>();
+        if (!canvas || !canvas->isActiveAndEnabled() || underAnotherCanvas(*object)) continue;
+        const auto after = std::upper_bound(canvases_.begin(), canvases_.end(), canvas,
+                                            [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+        canvases_.insert(after, canvas);
     }
 }
 

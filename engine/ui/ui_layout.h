@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,8 +28,14 @@ struct UiElement {
 class UiLayout {
 public:
     void rebuild(World& world, const Screen& screen);
+    // Whether the last rebuild still describes the world: no object has been created, freed,
+    // shown or hidden since and the screen kept its size. Moves are not noticed; they show in
+    // the next frame's layout, as they do on the screen.
+    bool current(const World& world, const Screen& screen) const;
 
     const std::vector<UiElement>& elements() const { return elements_; }
+    // How many times the layout has been built.
+    std::uint64_t rebuilds() const { return rebuilds_; }
     // The topmost element that catches the pointer at a position (pixels, origin bottom-left).
     const UiElement* topmostAt(Vec2 position) const;
     const UiElement* find(const SceneObject& object) const;
@@ -50,8 +57,15 @@ private:
                int canvasIndex, bool isRoot);
     static bool catchesPointer(const SceneObject& object);
 
+    void gatherCanvases(World& world);
+
     std::vector<UiElement> elements_;
     std::vector<Canvas*> canvases_;
+    std::uint64_t rebuilds_ = 0;
+    bool built_ = false;
+    std::uint64_t builtForObjects_ = 0;
+    int builtForWidth_ = 0;
+    int builtForHeight_ = 0;
 };
 
 }  // namespace engine

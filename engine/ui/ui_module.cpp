@@ -90,7 +90,10 @@ void UiModule::deliverInput(Engine& engine) {
     if (detached_) return;
     Input* input = engine.findService<Input>();
     attachToInput(input);
-    layout_.rebuild(engine.world(), engine.screen());
+    inspector_.handleInput(engine);
+    // Input goes to the controls as the last frame drew them; only when that layout no longer
+    // holds (objects came, went, showed or hid since, the window changed size) is it redone.
+    if (!layout_.current(engine.world(), engine.screen())) layout_.rebuild(engine.world(), engine.screen());
     if (!input) return;
     if (input->pointerPressed(0)) navigation_.clearFocus();
     pointer_.route(*input, layout_, engine.world());
@@ -136,6 +139,7 @@ void UiModule::prepareFrame(Engine& engine) {
     gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
                     engine.time().deltaTime());
     engine.world().runGuiDraws();
+    if (inspector_.open()) inspector_.draw(engine);
     gui_.endFrame(drawList_);
 }
 

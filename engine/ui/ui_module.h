@@ -8,6 +8,7 @@
 #include "engine/render/render_overlay.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/immediate_gui_context.h"
+#include "engine/ui/inspector_overlay.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"
@@ -20,11 +21,11 @@ class Engine;
 class Input;
 class UiGlRenderer;
 
-// The UI in the frame. At the start of the frame (after the input module) it lays the canvases out
-// and hands this frame's pointer, keys and scripted clicks to the controls; in the render phase it
-// lays them out again (the frame's callbacks may have moved or hidden things), paints them, runs
-// the components' immediate-mode GUI draws, and draws all of it over the 3D picture as an overlay.
-// It answers Input's "is the pointer over the UI" from the frame's layout.
+// The UI in the frame. At the start of the frame (after the input module) it hands this frame's
+// pointer, keys and scripted clicks to the controls as the last frame laid them out; in the render
+// phase it lays the canvases out once (the frame's callbacks may have moved or hidden things),
+// paints them, runs the components' immediate-mode GUI draws, and draws all of it over the 3D
+// picture as an overlay. It answers Input's "is the pointer over the UI" from that layout.
 class UiModule : public EngineModule, public RenderOverlay {
 public:
     explicit UiModule(Engine& engine);
@@ -46,6 +47,7 @@ public:
     bool pointerOverUi(Vec2 position) const;
     UiNavigation& navigation() { return navigation_; }
     FontLibrary& fonts() { return fonts_; }
+    InspectorOverlay& inspector() { return inspector_; }
 
 private:
     void attachToInput(Input* input);
@@ -62,6 +64,7 @@ private:
     PointerRouter pointer_;
     UiNavigation navigation_;
     ImmediateGuiContext gui_;
+    InspectorOverlay inspector_;
     std::unique_ptr<UiGlRenderer> gl_;
     Input* attachedInput_ = nullptr;
     std::optional<int> controllerListener_;

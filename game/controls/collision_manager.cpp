@@ -19,6 +19,7 @@ const engine::Vec3 kScoreKnock{0, 1, 0};
 }  // namespace
 
 void CollisionManager::start() {
+    mHitLine.reserve(64);
     if (_GameState == eGameState::GamePlayScene) mvScorePrePosition = _ScoreObject->transform().position();
 }
 
@@ -33,7 +34,8 @@ bool CollisionManager::CheckObstacleTag(std::string_view pTag) const {
 // Entry points are tested before obstacles, so a collider tagged as an entry point never crashes.
 void CollisionManager::triggerContact(engine::Collider& other) {
     const std::string& tag = other.object().tag();
-    engine().log().write("hit   " + tag);
+    mHitLine.assign("hit   ").append(tag);
+    engine().log().write(mHitLine);
     if (GameManager::instance->_gameState != GameManager::eGameState::RUNNING) return;
     if (tag == _firstTrackEntryPoint) {
         _levelManager->ShiftSecondTrack();

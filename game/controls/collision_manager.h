@@ -46,6 +46,7 @@ private:
     engine::Ref<engine::RigidBody> scoreBody() const;
 
     engine::Vec3 mvScorePrePosition{0, 0, 0};
+    std::string mHitLine;  // kept with room to spare: the log line of a hit allocates nothing in play
 };
 
 }  // namespace game

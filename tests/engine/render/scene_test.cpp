@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -120,6 +123,40 @@ TEST_F(RenderScene, LightAndFogComeFromTheSceneLighting) {
     lighting.fogStart = 1;
     lighting.fogEnd = 5;  // the quad, 10 ahead, is deep in the fog
     EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {0, 0, 255}, 8));
+}
+
+// Light and fog are worked out per vertex. A floor of two long triangles reaching from before the
+// fog into the depth beyond it must still fade pixel by pixel as the distance grows: the fog's
+// share is interpolated before it is clamped.
+TEST_F(RenderScene, FogFadesAlongASurfaceThatReachesThroughIt) {
+    constexpr float kEyeHeight = 10, kFogStart = 20, kFogEnd = 60;
+    Camera& camera = addCamera("Camera", {0, kEyeHeight, 0});
+    camera.clearColor = {1, 0, 0, 1};
+    camera.fieldOfView = 60;
+    camera.farClip = 1000;
+    SceneObject& floor = world().create("Floor");
+    floor.transform().setPosition({0, 0, 200});
+    floor.transform().setEulerAngles({90, 0, 0});
+    floor.add<MeshRenderer>(MeshFactory::quad({40, 400}), std::make_shared<Material>("lit"));
+    SceneLighting lighting;
+    lighting.ambientColor = {1, 1, 1, 1};
+    lighting.lightColor = {0, 0, 0, 1};
+    lighting.fog = true;
+    lighting.fogColor = {0, 0, 0, 1};
+    lighting.fogStart = kFogStart;
+    lighting.fogEnd = kFogEnd;
+    engine().provide<SceneLighting>(lighting);
+
+    const Picture picture = frame();
+    const float tanHalfView = std::tan(30.0f * Math::kDegToRad);
+    for (const int row : {8, 16, 24, 30, 34}) {
+        const float below = 1.0f - (static_cast<float>(row) + 0.5f) / (kHeight / 2.0f);
+        const float depth = kEyeHeight / (below * tanHalfView);
+        const float clear = std::clamp((kFogEnd - depth) / (kFogEnd - kFogStart), 0.0f, 1.0f);
+        const int grey = static_cast<int>(std::lround(255 * clear));
+        EXPECT_TRUE(picture.near(kMiddleX, row, {grey, grey, grey}, 8))
+            << "row " << row << " at depth " << depth << " shows " << picture.at(kMiddleX, row) << ", not " << grey;
+    }
 }
 
 TEST_F(RenderScene, ParticlesFadeOutInFogInsteadOfGlowingThroughIt) {

@@ -16,6 +16,15 @@ TEST_F(RenderWindow, HeadlessScreenHasTheRequestedSize) {
     EXPECT_EQ(engine().screen().height(), kHeight);
 }
 
+// Undrawn GL work must not pile up in the driver: by the end of frame N + 1 frame N is finished.
+TEST_F(RenderWindow, AHeadlessFrameIsFinishedBeforeTheFrameAfterNextStarts) {
+    addCamera("Camera");
+    for (int frame = 1; frame <= 5; ++frame) {
+        engine().runFrame();
+        EXPECT_EQ(render_->window().framesFinished(), frame - 1) << "after frame " << frame;
+    }
+}
+
 // The fullscreen toggle is the window's own: the UI must not also take the Enter as a press.
 TEST_F(RenderWindow, TheFullscreenKeysNeverReachTheListeners) {
     std::vector<SDL_Keycode> seen;

@@ -22,6 +22,22 @@ protected:
     int backClicks_ = 0;
 };
 
+// Input reaches the controls through the layout the last frame drew; it is laid out once a frame,
+// and again at the start of one only when objects came, went, showed or hid in between.
+TEST_F(UiInputTest, TheLayoutIsBuiltOnceAFrameAndAgainOnlyAfterAChange) {
+    const auto rebuildsOver = [this](auto&& between) {
+        const std::uint64_t before = ui().layout().rebuilds();
+        between();
+        frame();
+        return ui().layout().rebuilds() - before;
+    };
+    EXPECT_EQ(rebuildsOver([] {}), 1u);
+    EXPECT_EQ(rebuildsOver([this] { screen_.back->transform().setLocalPosition({3, 0, 0}); }), 1u);
+    EXPECT_EQ(rebuildsOver([this] { screen_.sound->object().setActive(false); }), 2u);
+    EXPECT_EQ(rebuildsOver([this] { world().create("Newcomer"); }), 2u);
+    EXPECT_EQ(rebuildsOver([] {}), 1u);
+}
+
 TEST_F(UiInputTest, ScriptedClickRunsTheHandlersOnce) {
     input_.requestClick("SoundButton");
     frame();

@@ -1,0 +1,52 @@
+#include <fstream>
+
+#include "engine/platform/asset_folder.h"
+#include "engine/render/shader_library.h"
+#include "tests/engine/render/fixture.h"
+
+namespace engine {
+namespace {
+
+using RenderShaderLibrary = RenderTest;
+
+void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// Shaders are built ahead, one per call, so that none compiles when it is first drawn with; a
+// broken one is reported once and the rest still get built.
+TEST_F(RenderShaderLibrary, BuildsEveryShaderOfTheFolderAheadOneAtATime) {
+    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const std::string fragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+    write(folder_ / "flat.vert", vertex);
+    write(folder_ / "flat.frag", fragment);
+    write(folder_ / "broken.vert", vertex);
+    write(folder_ / "broken.frag", "#version 300 es\nnot a shader\n");
+    write(folder_ / "alone.vert", vertex);  // no fragment stage: not a shader
+    write(folder_ / "part.glsl", "// included by others\n");
+
+    ShaderLibrary shaders(folder_, engine().log());
+    ASSERT_NE(shaders.find("flat"), nullptr);
+    const std::size_t logged = log_.size();
+    EXPECT_TRUE(shaders.buildNext());
+    EXPECT_TRUE(shaders.built("broken"));
+    EXPECT_FALSE(shaders.buildNext()) << "flat was built already, alone is no shader";
+    EXPECT_FALSE(shaders.built("alone"));
+    ASSERT_EQ(log_.size(), logged + 1);
+    EXPECT_TRUE(log_.back().starts_with("[engine] the shader \"broken\" cannot be used")) << log_.back();
+}
+
+// The game's own shaders all build (a frame's worth each), the track's lit path included.
+TEST_F(RenderShaderLibrary, TheGamesShadersAllBuild) {
+    ShaderLibrary shaders(AssetFolder::locate() / "shaders", engine().log());
+    int builds = 0;
+    while (shaders.buildNext()) ++builds;
+    EXPECT_GE(builds, 5);
+    for (const char* name : {"lit", "bend", "unlit", "text", "particle"}) {
+        EXPECT_TRUE(shaders.built(name)) << name;
+        EXPECT_NE(shaders.find(name), nullptr) << name;
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+}  // namespace
+}  // namespace engine
