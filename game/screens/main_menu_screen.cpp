@@ -5,6 +5,7 @@
 #include "engine/store/settings.h"
 #include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
+#include "game/managers/stored_counter.h"
 #include "game/managers/stored_keys.h"
 #include "game/scene_index.h"
 
@@ -33,8 +34,9 @@ void MainMenuScreen::start() {
     DislayBesAndtLastScore();
 }
 
+// A stored mode written from outside may sit at the end of the int range: the step saturates there.
 void MainMenuScreen::NextButton() {
-    ++mSelectedMode;
+    mSelectedMode = StoredCounter::add(mSelectedMode, 1);
     service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 3) _NextButton->object().setActive(false);
     DislayBesAndtLastScore();
@@ -43,7 +45,7 @@ void MainMenuScreen::NextButton() {
 }
 
 void MainMenuScreen::PreviousButton() {
-    --mSelectedMode;
+    mSelectedMode = StoredCounter::add(mSelectedMode, -1);
     service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 1) _PreviousButton->object().setActive(false);
     DislayBesAndtLastScore();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/store/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -71,6 +73,24 @@ TEST_F(ScreensTest, AFreshInstallShowsEasyWithThePreviousArrowHidden) {
     EXPECT_EQ(menu._BestTimeText->text(), "0.00 Sec");
     EXPECT_EQ(menu._LastPlayedText->text(), "0.00 Sec");
     EXPECT_TRUE(menu._GiftShow->activeSelf());
+}
+
+// A mode stored from outside at the end of the int range steps no further instead of overflowing.
+TEST_F(ScreensTest, SteppingFromAModeAtTheEndOfTheIntRangeStaysThere) {
+    settings.setInt("FirstInstall", 1);
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        settings.setInt("GameMode", stored);
+        auto& menu = mainMenu();
+        fixture.frames(1);
+        if (stored > 0) {
+            menu.NextButton();
+        } else {
+            menu.PreviousButton();
+        }
+        EXPECT_EQ(settings.getInt("GameMode"), stored);
+        menu.object().destroy();
+        fixture.frames(1);
+    }
 }
 
 TEST_F(ScreensTest, SteppingToHardAndBackShowsTheArrowsAndTheModesRecords) {
