@@ -7,7 +7,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/platform/asset_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -40,7 +39,7 @@ void setUniform(GLint location, Vec3 value) {
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window& window)
-    : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
+    : engine_(engine), window_(window), shaders_("shaders", engine.log()) {
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
     if (window_.hasGl()) glGenBuffers(1, &instanceBuffer_);
 }
@@ -288,7 +287,7 @@ void Renderer::applyBlend(Material::Blend blend) {
 const FontAtlasRef& Renderer::font(bool bold) {
     if (!fontsTried_) {
         fontsTried_ = true;
-        const auto folder = AssetFolder::locate() / "fonts";
+        const std::filesystem::path folder = "fonts";
         regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
         boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
         if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/input/input.h"
+#include "engine/platform/asset_files.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -46,19 +47,23 @@ void ImmediateGuiContext::bakeFonts() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     sizedFonts_.clear();
-    std::error_code error;
     fontLoaded_ = false;
-    if (std::filesystem::is_regular_file(fontFile_, error)) {
-        const std::string file = fontFile_.string();
+    std::string failure;
+    if (fontData_.empty()) fontData_ = AssetFiles::game().read(fontFile_.generic_string(), failure).value_or(fontData_);
+    if (!fontData_.empty()) {
+        // The atlas reads the font from our bytes and leaves them to us.
         ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
         config.OversampleH = 2;
         config.OversampleV = 1;
-        fontLoaded_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
+        const auto add = [&](float size, ImFontConfig& with) {
+            return io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), size, &with);
+        };
+        fontLoaded_ = add(kDefaultTextSize, config) != nullptr;
         for (const int size : wantedSizes_) {
             ImFontConfig sized = config;
             sized.PixelSnapH = true;
-            if (ImFont* font = io.Fonts->AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sized))
-                sizedFonts_.emplace_back(size, font);
+            if (ImFont* font = add(static_cast<float>(size), sized)) sizedFonts_.emplace_back(size, font);
         }
     }
     if (!fontLoaded_) {

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
-#include "engine/platform/asset_folder.h"
 #include "engine/platform/platform_events.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_gl_renderer.h"
@@ -29,7 +28,7 @@ std::optional<UiNavigation::Command> commandFor(std::uint8_t controllerButton) {
 
 UiModule::UiModule(Engine& engine)
     : engine_(engine),
-      fonts_(AssetFolder::locate() / "fonts"),
+      fonts_("fonts"),
       painter_(fonts_),
       gui_(fonts_.fontFile(false)) {
     if (!fonts_.face(false, 32).atlas)

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/asset_files.h"
 
 namespace game {
 
@@ -46,14 +47,13 @@ std::string nameListCheck(const char* names, std::size_t nameCount, const char* 
 
 APIData APIData::load(const std::filesystem::path& file, engine::Log& log) {
     APIData data;
-    std::ifstream in(file);
-    if (!in) {
+    std::string failure;
+    const auto text = engine::AssetFiles::game().readText(file.generic_string(), failure);
+    if (!text) {
         log.engine("the configuration asset " + file.filename().string() + " could not be read; defaults are used");
         return data;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, false);
+    const Json document = Json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         log.engine("the configuration asset " + file.filename().string() + " is not a JSON object; defaults are used");
         return data;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/asset_files.h"
 
 namespace game {
 
@@ -78,14 +79,13 @@ void readAds(const SettingsReader& reader, const Json& ads, LocalAdsSettings& se
 ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::Log& log) {
     ServicesConfig config;
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
+    std::string failure;
+    const auto text = engine::AssetFiles::game().readText(file.generic_string(), failure);
+    if (!text) {
         log.engine("the services' settings " + name + " could not be read; defaults are used");
         return config;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json document = Json::parse(text.str(), nullptr, false);
+    const Json document = Json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         log.engine("the services' settings " + name + " are not a JSON object; defaults are used");
         return config;
