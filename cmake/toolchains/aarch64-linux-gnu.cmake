@@ -18,4 +18,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${GYRO_TARGET_TRIPLE}/pkgconfig:/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L /usr/${GYRO_TARGET_TRIPLE})
+# The emulator finds the arm64 loader and C library that the multiarch packages install, the ones
+# the arm64 libraries were built with. (With -L, the cross tool chain's own older C library is
+# loaded beside them instead, and programs that start threads hang.)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
