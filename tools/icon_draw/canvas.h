@@ -37,15 +37,4 @@ private:
     std::vector<float> rgba_;  // premultiplied
 };
 
-// The shapes the icon is built from, in unit coordinates.
-class Shapes {
-public:
-    // Any simple polygon, by the even-odd rule.
-    static Canvas::Shape polygon(std::vector<Point> corners);
-    static Canvas::Shape circle(Point centre, float radius);
-    static Canvas::Shape roundedSquare(float inset, float cornerRadius);
-    // The band between two circles about one centre.
-    static Canvas::Shape ring(Point centre, float inner, float outer);
-};
-
 }  // namespace tools

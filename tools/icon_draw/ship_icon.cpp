@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/icon_draw/shapes.h"
+
 namespace tools {
 
 namespace {
