@@ -13,8 +13,9 @@
 #include "engine/core/frame_trace.h"
 #include "engine/input/input_module.h"
 #include "engine/physics/physics_module.h"
-#include "engine/platform/asset_folder.h"
 #include "engine/app/assets.h"
+#include "engine/platform/asset_files.h"
+#include "engine/platform/asset_folder.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
@@ -116,7 +117,7 @@ void Application::openSettings() {
 }
 
 void Application::provideAssets() {
-    assets_ = std::make_unique<Assets>(engine_->log(), AssetFolder::locate());
+    assets_ = std::make_unique<Assets>(engine_->log(), AssetFiles::game().root());
     engine_->provide<Assets>(*assets_);
     engine_->provide<ClipLibrary>(*assets_);
 }

@@ -15,14 +15,15 @@
 namespace engine {
 
 namespace {
-constexpr const char* kSoundExtensions[] = {".wav", ".ogg"};
+// Music and long sounds come as Ogg Vorbis, short ones as WAV.
+constexpr const char* kSoundExtensions[] = {".ogg", ".wav"};
 
 struct ImageFreer {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 }  // namespace
 
-Assets::Assets(Log& log, std::filesystem::path folder) : log_(log), folder_(std::move(folder)) {}
+Assets::Assets(Log& log, std::filesystem::path root) : log_(log), files_(std::move(root)) {}
 
 AudioClipRef Assets::clip(std::string_view name) {
     if (const auto known = clips_.find(name); known != clips_.end()) return known->second;
@@ -39,37 +40,43 @@ TextureRef Assets::texture(std::string_view name) {
 std::optional<std::filesystem::path> Assets::fontPath(std::string_view name) {
     if (const auto known = fonts_.find(name); known != fonts_.end()) return known->second;
     const std::string key(name);
-    std::filesystem::path file = folder_ / "fonts" / (key + ".ttf");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        reportMissing("font", key, "no file fonts/" + key + ".ttf");
+    const std::string file = "fonts/" + key + ".ttf";
+    std::string failure;
+    if (!files_.open(file, failure)) {
+        reportMissing("font", key, failure);
         return fonts_[key] = std::nullopt;
     }
-    return fonts_[key] = std::move(file);
+    return fonts_[key] = files_.root() / file;
 }
 
 AudioClipRef Assets::readClip(const std::string& name) {
-    std::error_code error;
     for (const char* extension : kSoundExtensions) {
-        const std::filesystem::path file = folder_ / "sounds" / (name + extension);
-        if (!std::filesystem::is_regular_file(file, error)) continue;
+        const std::string file = "sounds/" + name + extension;
         std::string failure;
-        if (AudioClipRef clip = AudioClipLoader::load(file, name, failure)) return clip;
-        reportMissing("sound", name, "sounds/" + name + extension + ": " + failure);
+        if (!files_.open(file, failure)) continue;
+        if (AudioClipRef clip = AudioClipLoader::load(files_, file, name, failure)) return clip;
+        reportMissing("sound", name, file + ": " + failure);
         return nullptr;
     }
-    reportMissing("sound", name, "no file sounds/" + name + ".wav or .ogg");
+    reportMissing("sound", name, "no file sounds/" + name + ".ogg or .wav");
     return nullptr;
 }
 
 TextureRef Assets::readTexture(const std::string& name) {
-    const std::filesystem::path file = folder_ / "textures" / (name + ".png");
+    const std::string file = "textures/" + name + ".png";
+    std::string failure;
+    const auto encoded = files_.read(file, failure);
+    if (!encoded) {
+        reportMissing("texture", name, failure);
+        return nullptr;
+    }
     int width = 0;
     int height = 0;
     int channels = 0;
-    const std::unique_ptr<stbi_uc, ImageFreer> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4));
+    const std::unique_ptr<stbi_uc, ImageFreer> pixels(stbi_load_from_memory(
+        encoded->data(), static_cast<int>(encoded->size()), &width, &height, &channels, 4));
     if (!pixels) {
-        reportMissing("texture", name, "textures/" + name + ".png: " + stbi_failure_reason());
+        reportMissing("texture", name, file + ": " + stbi_failure_reason());
         return nullptr;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

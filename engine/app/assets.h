@@ -7,25 +7,28 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_library.h"
+#include "engine/platform/asset_files.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
 class Log;
 
-// The game's assets by name: sounds/NAME.wav (or .ogg), textures/NAME.png, fonts/NAME.ttf in the
-// assets folder. Clips and textures are read once and shared. A missing name, or a file that is
+// The game's assets by name: sounds/NAME.ogg (or .wav), textures/NAME.png, fonts/NAME.ttf below
+// the asset root, read through the asset files. Clips and textures are read once and shared. A missing name, or a file that is
 // not what was asked for, answers none (the caller decides what that means) and writes one log
 // line; the same name is not looked for again.
 class Assets : public ClipLibrary {
 public:
-    Assets(Log& log, std::filesystem::path folder);
+    Assets(Log& log, std::filesystem::path root);
 
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return files_.root(); }
+    const AssetFiles& files() const { return files_; }
 
     AudioClipRef clip(std::string_view name);
     AudioClipRef clipNamed(std::string_view name) override { return clip(name); }
     TextureRef texture(std::string_view name);
+    // The font's name below the asset root, once it is known to be readable.
     std::optional<std::filesystem::path> fontPath(std::string_view name);
 
 private:
@@ -34,7 +37,7 @@ private:
     void reportMissing(std::string_view kind, std::string_view name, std::string_view reason);
 
     Log& log_;
-    std::filesystem::path folder_;
+    AssetFiles files_;
     // None is kept for a name that could not be read.
     std::map<std::string, AudioClipRef, std::less<>> clips_;
     std::map<std::string, TextureRef, std::less<>> textures_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct AudioModule::Tracked {
-    Tracked(const AudioSource& source, bool audible) : playback(source, audible) {}
+    Tracked(const AudioSource& source, bool audible, Log& log) : playback(source, audible, log) {}
     SourcePlayback playback;
     std::uint64_t seenInFrame = 0;
 };
@@ -52,7 +52,7 @@ void AudioModule::render(Engine& engine) {
 
 void AudioModule::sync(AudioSource& source, float deltaTime) {
     auto& tracked = sources_[&source];
-    if (!tracked || !tracked->playback.follows(source)) tracked = std::make_unique<Tracked>(source, audible());
+    if (!tracked || !tracked->playback.follows(source)) tracked = std::make_unique<Tracked>(source, audible(), engine_.log());
     tracked->seenInFrame = frame_;
     tracked->playback.sync(source, buffers_.get(), deltaTime);
 

@@ -32,6 +32,27 @@ void AudioVoice::attach(ALuint buffer) {
     alSourcei(id_, AL_BUFFER, static_cast<ALint>(buffer));
 }
 
+void AudioVoice::queue(ALuint buffer) {
+    if (valid()) alSourceQueueBuffers(id_, 1, &buffer);
+}
+
+ALuint AudioVoice::unqueuePlayed() {
+    if (!valid()) return 0;
+    ALint played = 0;
+    alGetSourcei(id_, AL_BUFFERS_PROCESSED, &played);
+    if (played <= 0) return 0;
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(id_, 1, &buffer);
+    return buffer;
+}
+
+int AudioVoice::queued() const {
+    if (!valid()) return 0;
+    ALint count = 0;
+    alGetSourcei(id_, AL_BUFFERS_QUEUED, &count);
+    return count;
+}
+
 void AudioVoice::play() {
     if (!valid()) return;
     alSourceRewind(id_);

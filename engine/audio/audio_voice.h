@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// One OpenAL source: a voice that plays one buffer. Made and deleted in the current context.
+// One OpenAL source: a voice that plays one buffer, or a queue of them. Made and deleted in the current context.
 class AudioVoice {
 public:
     enum class Playback { Idle, Playing, Paused };
@@ -18,8 +18,13 @@ public:
     // False when OpenAL has no source left to give.
     bool valid() const { return id_ != 0; }
 
-    // Stops the voice and gives it the buffer (0: none).
+    // Stops the voice and gives it the buffer (0: none, and no buffer queued either).
     void attach(ALuint buffer);
+    // A streaming voice plays the buffers queued on it one after the other.
+    void queue(ALuint buffer);
+    // Takes the oldest buffer the voice has played off its queue; 0 when none is played yet.
+    ALuint unqueuePlayed();
+    int queued() const;
     // From the start of the buffer.
     void play();
     void pause();

@@ -83,17 +83,6 @@ std::optional<JsonFields> JsonFields::parseObject(std::string_view text, std::st
     return JsonFields(std::move(document));
 }
 
-std::optional<JsonFields> JsonFields::parseFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        if (error) *error = "the file could not be read";
-        return std::nullopt;
-    }
-    return parseObject(text.str(), error);
-}
-
 const nlohmann::ordered_json* JsonFields::field(std::string_view name) const {
     const auto found = object_.find(std::string(name));
     return found == object_.end() ? nullptr : &*found;

@@ -48,8 +48,6 @@ public:
     // The fields of `text` if it is a JSON object; otherwise nothing, with the reason in `error`
     // (which never quotes the text).
     static std::optional<JsonFields> parseObject(std::string_view text, std::string* error = nullptr);
-    // The same for the text of a file.
-    static std::optional<JsonFields> parseFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     // One field into a value of a type that JsonMember lists.
     template <class Value>

@@ -13,8 +13,13 @@ std::filesystem::path AssetFolder::locate() {
     if (!base) return "assets";
     const std::filesystem::path programFolder = std::filesystem::path(base).parent_path();
     SDL_free(base);
+    const std::filesystem::path candidates[] = {
+        programFolder.parent_path() / "assets",
+        programFolder / "assets",
+        (programFolder / GYRO_ASSETS_FROM_PROGRAM).lexically_normal(),
+    };
     std::error_code error;
-    for (const std::filesystem::path& candidate : {programFolder.parent_path() / "assets", programFolder / "assets"})
+    for (const std::filesystem::path& candidate : candidates)
         if (std::filesystem::is_directory(candidate, error)) return candidate;
     return "assets";
 }

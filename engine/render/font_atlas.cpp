@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/asset_files.h"
 #include "engine/render/distance_field.h"
 #include "engine/render/utf8.h"
 
@@ -27,9 +28,8 @@ constexpr int kPadding = 2;
 constexpr int kHorizontalOversampling = 2;
 
 std::vector<unsigned char> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string failure;
+    return AssetFiles::game().read(path.generic_string(), failure).value_or(std::vector<unsigned char>{});
 }
 
 // Packs every range into a square coverage bitmap, growing the square until all glyphs fit.

@@ -8,7 +8,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/frame_trace.h"
-#include "engine/platform/asset_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -41,7 +40,7 @@ void setUniform(GLint location, Vec3 value) {
 }  // namespace
 
 Renderer::Renderer(Engine& engine, Window& window)
-    : engine_(engine), window_(window), shaders_(AssetFolder::locate() / "shaders", engine.log()) {
+    : engine_(engine), window_(window), shaders_("shaders", engine.log()) {
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
     shaders_.setTrace(engine.findService<FrameTrace>());
     if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
@@ -306,7 +305,7 @@ void Renderer::applyBlend(Material::Blend blend) {
 
 // Baked before the first frame: a bake in the middle of a run would be a hitch.
 void Renderer::loadFonts() {
-    const auto folder = AssetFolder::locate() / "fonts";
+    const std::filesystem::path folder = "fonts";
     regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
     boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
     if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");

@@ -6,6 +6,7 @@
 
 #include "engine/core/frame_trace.h"
 #include "engine/core/log.h"
+#include "engine/platform/asset_files.h"
 
 namespace engine {
 namespace {
@@ -61,11 +62,13 @@ std::unique_ptr<ShaderProgram> ShaderLibrary::load(const std::string& name) {
 
 bool ShaderLibrary::readSource(const std::filesystem::path& file, std::string& source, int depth,
                                std::string& error) const {
-    std::ifstream in(file);
-    if (!in) {
+    std::string failure;
+    const auto text = AssetFiles::game().readText(file.generic_string(), failure);
+    if (!text) {
         error = "cannot read " + file.filename().string();
         return false;
     }
+    std::istringstream in(*text);
     if (depth > kDeepestInclude) {
         error = "includes nest too deeply at " + file.filename().string();
         return false;

@@ -14,7 +14,8 @@ namespace engine {
 class FrameTrace;
 class Log;
 
-// The shaders by name: "lit" is built from lit.vert and lit.frag in the shader folder. Sources may
+// The shaders by name: "lit" is built from lit.vert and lit.frag in the shader folder, a folder of
+// the game's assets. Sources may
 // pull in shared parts with a line `#include "file.glsl"`. A shader that fails to load is reported
 // once and stays absent; whatever uses it is not drawn.
 class ShaderLibrary {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/input/input.h"
+#include "engine/platform/asset_files.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -19,23 +20,32 @@ namespace {
 constexpr float kDefaultTextSize = 20;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
 
+// The font's bytes, read by its name below the asset root; none when it cannot be read.
+std::vector<unsigned char> readFont(const std::filesystem::path& name) {
+    std::string failure;
+    return AssetFiles::game().read(name.generic_string(), failure).value_or(std::vector<unsigned char>{});
+}
+
 // Adds the default font and one font for every size to an atlas; the sized ones are listed in
-// `sized`. Answers whether the font file could be read (ImGui's own font stands in otherwise).
-bool addFonts(ImFontAtlas& atlas, const std::filesystem::path& fontFile, const std::vector<int>& sizes,
+// `sized`. The atlas reads the font from `font` and leaves the bytes to the caller, who keeps them
+// while the atlas may read them. Answers whether the font could be used (ImGui's own font stands
+// in otherwise).
+bool addFonts(ImFontAtlas& atlas, std::vector<unsigned char>& font, const std::vector<int>& sizes,
               std::vector<std::pair<int, ImFont*>>& sized) {
-    std::error_code error;
     bool loaded = false;
-    if (std::filesystem::is_regular_file(fontFile, error)) {
-        const std::string file = fontFile.string();
+    if (!font.empty()) {
         ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
         config.OversampleH = 2;
         config.OversampleV = 1;
-        loaded = atlas.AddFontFromFileTTF(file.c_str(), kDefaultTextSize, &config) != nullptr;
+        const auto add = [&](float size, ImFontConfig& with) {
+            return atlas.AddFontFromMemoryTTF(font.data(), static_cast<int>(font.size()), size, &with);
+        };
+        loaded = add(kDefaultTextSize, config) != nullptr;
         for (const int size : sizes) {
             ImFontConfig sizedConfig = config;
             sizedConfig.PixelSnapH = true;
-            if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), static_cast<float>(size), &sizedConfig))
-                sized.emplace_back(size, font);
+            if (ImFont* added = add(static_cast<float>(size), sizedConfig)) sized.emplace_back(size, added);
         }
     }
     if (!loaded) {
@@ -47,9 +57,10 @@ bool addFonts(ImFontAtlas& atlas, const std::filesystem::path& fontFile, const s
 
 // The coverage of an atlas made as `addFonts` makes it: the same fonts give the same bitmap.
 std::vector<std::uint8_t> bakeCoverage(const std::filesystem::path& fontFile, const std::vector<int>& sizes) {
+    std::vector<unsigned char> font = readFont(fontFile);
     ImFontAtlas atlas;
     std::vector<std::pair<int, ImFont*>> sized;
-    addFonts(atlas, fontFile, sizes, sized);
+    addFonts(atlas, font, sizes, sized);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
@@ -84,7 +95,8 @@ void ImmediateGuiContext::bakeFonts() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     sizedFonts_.clear();
-    fontLoaded_ = addFonts(*io.Fonts, fontFile_, wantedSizes_, sizedFonts_);
+    if (fontData_.empty()) fontData_ = readFont(fontFile_);
+    fontLoaded_ = addFonts(*io.Fonts, fontData_, wantedSizes_, sizedFonts_);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);

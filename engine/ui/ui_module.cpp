@@ -6,7 +6,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/control_path.h"
 #include "engine/input/input.h"
-#include "engine/platform/asset_folder.h"
 #include "engine/platform/gl_context_events.h"
 #include "engine/platform/platform_events.h"
 #include "engine/ui/button.h"
@@ -31,7 +30,7 @@ std::optional<UiNavigation::Command> commandFor(std::uint8_t controllerButton) {
 
 UiModule::UiModule(Engine& engine)
     : engine_(engine),
-      fonts_(AssetFolder::locate() / "fonts"),
+      fonts_("fonts"),
       painter_(fonts_),
       gui_(fonts_.fontFile(false)) {
     if (!fonts_.face(false, 32).atlas)

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/asset_folder.h"
+#include "engine/platform/asset_files.h"
 
 namespace framework {
 
@@ -19,11 +19,9 @@ std::optional<LoadedSpriteDataParams> SpriteAtlasDataHandler::getLoadedSpriteDat
 
 // Reads a description file from the assets' "sprites" folder.
 void SpriteAtlasDataHandler::Parse(const std::string& filename) {
-    std::ifstream file(engine::AssetFolder::locate() / "sprites" / filename);
-    if (!file) return;
-    std::stringstream text;
-    text << file.rdbuf();
-    ParseWithLightWeightParser(text.str());
+    std::string failure;
+    if (const auto text = engine::AssetFiles::game().readText("sprites/" + filename, failure))
+        ParseWithLightWeightParser(*text);
 }
 
 void SpriteAtlasDataHandler::ParseWithLightWeightParser(const std::string& readText) {

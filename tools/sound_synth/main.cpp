@@ -1,4 +1,5 @@
-// Writes the game's synthesised sounds into a folder of the build's assets:
+// Writes the game's synthesised sounds into a folder of the build's assets, short ones as WAV and
+// long ones as Ogg Vorbis (SoundWriter's rule):
 //   sound_synth FOLDER
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +8,7 @@
 
 #include "tools/sound_synth/music.h"
 #include "tools/sound_synth/sound_effects.h"
-#include "tools/sound_synth/wav_file.h"
+#include "tools/sound_synth/sound_writer.h"
 
 namespace {
 
@@ -33,9 +34,14 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const Sound& sound : kSounds) {
-        const std::filesystem::path file = folder / (std::string(sound.name) + ".wav");
+        const tools::SampleBuffer samples = sound.make();
+        const std::filesystem::path file =
+            folder / (std::string(sound.name) + "." + tools::SoundWriter::extensionFor(samples));
+        // The same sound in the other format, left by an older build, would be found instead.
+        for (const char* stale : {".wav", ".ogg"})
+            if (file.extension() != stale) std::filesystem::remove(folder / (std::string(sound.name) + stale), error);
         std::string failure;
-        if (!tools::WavFile::write(sound.make(), file, failure)) {
+        if (!tools::SoundWriter::write(samples, file, failure)) {
             std::fprintf(stderr, "sound_synth: cannot write %s: %s\n", file.c_str(), failure.c_str());
             return 1;
         }

@@ -1,0 +1,48 @@
+#include "engine/platform/asset_files.h"
+
+#include <SDL_error.h>
+#include <SDL_rwops.h>
+
+#include <array>
+
+#include "engine/platform/asset_folder.h"
+
+namespace engine {
+
+void AssetFiles::StreamCloser::operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+
+const AssetFiles& AssetFiles::game() {
+    static const AssetFiles located(AssetFolder::locate());
+    return located;
+}
+
+AssetFiles::Stream AssetFiles::open(std::string_view name, std::string& failure) const {
+    const std::string file = (root_ / std::filesystem::path(name)).string();
+    Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!stream) failure = "cannot open " + std::string(name);
+    return stream;
+}
+
+std::optional<std::vector<unsigned char>> AssetFiles::read(std::string_view name, std::string& failure) const {
+    const Stream stream = open(name, failure);
+    if (!stream) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    std::array<unsigned char, 64 * 1024> chunk;
+    // A read of nothing is the end or a failure; only a failure leaves an error behind.
+    SDL_ClearError();
+    while (const std::size_t got = SDL_RWread(stream.get(), chunk.data(), 1, chunk.size()))
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    if (*SDL_GetError() != '\0') {
+        failure = "cannot read " + std::string(name);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> AssetFiles::readText(std::string_view name, std::string& failure) const {
+    auto bytes = read(name, failure);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// SDL's stream; only the engine's own sources see its definition.
+struct SDL_RWops;
+
+namespace engine {
+
+// The one way the engine reads an asset: by its name below the asset root ("shaders/lit.vert",
+// "fonts/DejaVuSans.ttf"), through SDL's file interface, which reaches the assets folder on a
+// desktop and the inside of the application package on a phone. Nothing else opens an asset.
+// Reading reports nothing itself: the caller knows what a missing asset means and says so once.
+class AssetFiles {
+public:
+    struct StreamCloser {
+        void operator()(SDL_RWops* stream) const;
+    };
+    using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+    explicit AssetFiles(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // The game's own assets; their root is located once, at the first asset read of the run.
+    static const AssetFiles& game();
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // None, with the reason in failure, when the asset is missing or cannot be read.
+    Stream open(std::string_view name, std::string& failure) const;
+    std::optional<std::vector<unsigned char>> read(std::string_view name, std::string& failure) const;
+    std::optional<std::string> readText(std::string_view name, std::string& failure) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace engine
