@@ -1,9 +1,9 @@
 #include "engine/net/json_fields.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <limits>
+
+#include "engine/platform/asset_files.h"
 
 namespace engine {
 
@@ -81,6 +81,16 @@ std::optional<JsonFields> JsonFields::parseObject(std::string_view text, std::st
     if (!parsed) return refuse("the text is not JSON (a syntax error at byte " + std::to_string(builder.errorAt()) + ")");
     if (!document.is_object()) return refuse("the JSON is not an object");
     return JsonFields(std::move(document));
+}
+
+std::optional<JsonFields> JsonFields::parseAsset(std::string_view name, std::string* error) {
+    std::string failure;
+    const std::optional<std::string> text = AssetFiles::game().readText(name, failure);
+    if (!text) {
+        if (error) *error = failure;
+        return std::nullopt;
+    }
+    return parseObject(*text, error);
 }
 
 const nlohmann::ordered_json* JsonFields::field(std::string_view name) const {

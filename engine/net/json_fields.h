@@ -48,6 +48,8 @@ public:
     // The fields of `text` if it is a JSON object; otherwise nothing, with the reason in `error`
     // (which never quotes the text).
     static std::optional<JsonFields> parseObject(std::string_view text, std::string* error = nullptr);
+    // The same for an asset, by its name below the asset root (or a full path).
+    static std::optional<JsonFields> parseAsset(std::string_view name, std::string* error = nullptr);
 
     // One field into a value of a type that JsonMember lists.
     template <class Value>

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/platform/asset_files.h"
 
 namespace game {
 
@@ -69,9 +68,7 @@ APIData APIData::load(const std::filesystem::path& file, engine::Log& log) {
     APIData data;
     const std::string name = file.filename().string();
     std::string problem;
-    const std::optional<std::string> text = engine::AssetFiles::game().readText(file.generic_string(), problem);
-    const std::optional<engine::JsonFields> document =
-        text ? engine::JsonFields::parseObject(*text, &problem) : std::nullopt;
+    const std::optional<engine::JsonFields> document = engine::JsonFields::parseAsset(file.generic_string(), &problem);
     if (!document) {
         log.engine("the configuration asset " + name + " cannot be used (" + problem + "); defaults are used");
         return data;

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/net/json_fields.h"
-#include "engine/platform/asset_files.h"
 
 namespace game {
 
@@ -109,9 +108,7 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file, engine::L
     ServicesConfig config;
     const std::string name = file.filename().string();
     std::string problem;
-    const std::optional<std::string> text = engine::AssetFiles::game().readText(file.generic_string(), problem);
-    const std::optional<engine::JsonFields> document =
-        text ? engine::JsonFields::parseObject(*text, &problem) : std::nullopt;
+    const std::optional<engine::JsonFields> document = engine::JsonFields::parseAsset(file.generic_string(), &problem);
     if (!document) {
         log.engine("the services' settings " + name + " cannot be used (" + problem + "); defaults are used");
         return config;
