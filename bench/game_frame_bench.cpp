@@ -4,69 +4,16 @@
 // one does.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
 
 #include "bench/support/allocation_counter.h"
-#include "engine/app/application.h"
-#include "engine/core/engine.h"
-#include "engine/render/render_setup.h"
-#include "game/gyro_run.h"
-#include "game/managers/game_manager.h"
+#include "bench/support/game_program.h"
 #include "game/scene_index.h"
 
 namespace {
 
-// A fresh data folder for one program run, removed afterwards.
-class ScratchData {
-public:
-    ScratchData()
-        : folder_(std::filesystem::temp_directory_path() / ("gyrorun-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-    }
-    ~ScratchData() { std::filesystem::remove_all(folder_); }
-    const std::filesystem::path& folder() const { return folder_; }
-
-private:
-    std::filesystem::path folder_;
-};
-
-class Program {
-public:
-    explicit Program(const std::filesystem::path& data) : application_(options(data), &game::GyroRun::start) {
-        failure_ = application_.start();
-        if (!failure_) application_.engine().log().setEchoToStandardError(false);
-    }
-    ~Program() {
-        if (!failure_) application_.engine().shutdown();
-    }
-
-    const std::optional<std::string>& failure() const { return failure_; }
-    engine::Engine& engine() { return application_.engine(); }
-    int drawCalls() { return application_.render().renderer().stats().drawCalls; }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) engine().runFrame();
-    }
-    bool crashed() const {
-        return game::GameManager::instance && game::GameManager::instance->_gameState == game::GameManager::eGameState::GAMEOVER;
-    }
-
-private:
-    static engine::ProgramOptions options(const std::filesystem::path& data) {
-        engine::ProgramOptions options;
-        options.headless = true;
-        options.frameTime = 1.0f / 60;
-        options.seed = 5;
-        options.dataFolder = data;
-        options.autopilot = true;
-        return options;
-    }
-
-    engine::Application application_;
-    std::optional<std::string> failure_;
-};
+using bench::Program;
+using bench::ScratchData;
 
 // Runs measured frames; a frame that ends a run (the crash and its screen are no steady frames)
 // and the one after it are left out of the count.
@@ -95,8 +42,7 @@ void MenuFrame(benchmark::State& state) {
     const ScratchData data;
     Program program(data.folder());
     if (program.failure()) return state.SkipWithError(program.failure()->c_str());
-    program.engine().loadScene(game::SceneIndex::kMenu);
-    program.frames(300);
+    program.settleIn(game::SceneIndex::kMenu);
     measureFrames(state, program);
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -105,8 +51,7 @@ void PlayFrame(benchmark::State& state) {
     const ScratchData data;
     Program program(data.folder());
     if (program.failure()) return state.SkipWithError(program.failure()->c_str());
-    program.engine().loadScene(game::SceneIndex::kPlay);
-    program.frames(300);
+    program.settleIn(game::SceneIndex::kPlay);
     measureFrames(state, program);
 }
 BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond)->Iterations(1000);

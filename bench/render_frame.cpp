@@ -2,35 +2,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string>
 
-#include "bench/render_play_scene.h"
 #include "bench/support/allocation_counter.h"
-#include "engine/render/render_setup.h"
+#include "bench/support/game_program.h"
+#include "engine/render/camera.h"
+#include "game/scene_index.h"
 
 namespace {
 
-struct Headless {
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::RenderSetup> render;
-
-    explicit Headless(int width = 1280, int height = 720) {
-        engine = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 1});
-        engine->log().setEchoToStandardError(false);
-        engine::RenderOptions options;
-        options.headless = true;
-        options.width = width;
-        options.height = height;
-        render = std::make_unique<engine::RenderSetup>(*engine, options);
-    }
-    ~Headless() {
-        render.reset();
-        engine.reset();
-    }
-};
+using bench::Program;
+using bench::ScratchData;
 
 // One frame, waited for until the GL has drawn it. Headless, the swap of the offscreen surface
 // presents nothing and so waits for nothing; a display's swap would wait for the picture.
@@ -46,32 +31,34 @@ double timedFrame(engine::Engine& engine) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// The game's own play scene under way (the autopilot steering), 300 frames after it was loaded.
+void startRun(Program& program) { program.settleIn(game::SceneIndex::kPlay); }
+
 // A play-scene frame at 1280 × 720, against a bare clear-and-swap frame measured in the same run:
-// after every scene frame the same world runs a frame whose camera draws nothing (its clear, the
-// frame's own work and the swap). Taking the two in turns keeps the ratio steady on a machine
-// whose load changes while the benchmark runs.
+// after every scene frame the same world runs a frame whose run camera draws nothing (its clear,
+// the HUD, the frame's own work and the swap). Taking the two in turns keeps the ratio steady on a
+// machine whose load changes while the benchmark runs. A crash starts a fresh run, unmeasured.
 void PlaySceneFrame(benchmark::State& state) {
-    Headless headless;
-    if (!headless.render->window().hasGl()) {
-        state.SkipWithError("no OpenGL ES 3 context");
-        return;
-    }
-    RenderPlayScene::build(*headless.engine);
-    engine::Camera& camera = *engine::Camera::main(headless.engine->world());
-    const std::uint32_t everything = camera.cullingMask;
-    for (int i = 0; i < 10; ++i) frameDrawn(*headless.engine);
+    const ScratchData data;
+    Program program(data.folder());
+    if (program.failure()) return state.SkipWithError(program.failure()->c_str());
+    if (!program.render().window().hasGl()) return state.SkipWithError("no OpenGL ES 3 context");
+    startRun(program);
 
     const long allocatedBefore = bench::heapAllocations();
     double sceneSeconds = 0, bareSeconds = 0;
     engine::Renderer::Stats stats;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        sceneSeconds += timedFrame(*headless.engine);
-        stats = headless.render->renderer().stats();
+        engine::Camera& camera = *engine::Camera::main(program.engine().world());
+        sceneSeconds += timedFrame(program.engine());
+        stats = program.render().renderer().stats();
         state.PauseTiming();
+        const std::uint32_t everything = camera.cullingMask;
         camera.cullingMask = 0;
-        bareSeconds += timedFrame(*headless.engine);
+        bareSeconds += timedFrame(program.engine());
         camera.cullingMask = everything;
+        if (program.crashed()) startRun(program);
         state.ResumeTiming();
         ++frames;
     }
@@ -85,15 +72,20 @@ void PlaySceneFrame(benchmark::State& state) {
 }
 BENCHMARK(PlaySceneFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 
-// `--picture FILE`: renders the scene once and saves frame 30 as a PNG instead of measuring.
+// `--picture FILE`: saves the picture of the run's 30th frame as a PNG instead of measuring.
 bool savePicture(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--picture") != 0) continue;
-        Headless headless;
-        headless.render->renderer().requestScreenshot(30, argv[i + 1]);
-        RenderPlayScene::build(*headless.engine);
-        headless.engine->run(30);
-        std::cout << "frame 30: " << headless.render->renderer().stats().drawCalls << " draw calls\n";
+        const ScratchData data;
+        Program program(data.folder());
+        if (program.failure()) {
+            std::cerr << *program.failure() << "\n";
+            return true;
+        }
+        startRun(program);
+        program.render().renderer().requestScreenshot(program.engine().time().frameCount() + 30, argv[i + 1]);
+        program.frames(30);
+        std::cout << "frame 30 of the run: " << program.render().renderer().stats().drawCalls << " draw calls\n";
         return true;
     }
     return false;

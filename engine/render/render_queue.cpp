@@ -5,6 +5,20 @@
 
 namespace engine {
 
+namespace {
+// Room for a busy camera's picture from the start: a list that grew while a run went on (more
+// obstacles in view than ever before) would allocate in the middle of a frame.
+constexpr std::size_t kExpectedItems = 512;
+}  // namespace
+
+RenderQueue::RenderQueue() {
+    opaqueItems_.reserve(kExpectedItems);
+    blendedItems_.reserve(kExpectedItems);
+    opaqueBatches_.reserve(kExpectedItems);
+    blendedBatches_.reserve(kExpectedItems);
+    instances_.reserve(kExpectedItems);
+}
+
 void RenderQueue::clear() {
     opaqueItems_.clear();
     blendedItems_.clear();

@@ -31,6 +31,8 @@ public:
         std::size_t instanceCount;
     };
 
+    RenderQueue();
+
     void clear();
     void add(const Item& item);
     // Sorts and batches what was added.
