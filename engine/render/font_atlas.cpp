@@ -177,15 +177,8 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
     const std::vector<unsigned char> font = readFile(ttf);
     std::optional<Bake> baked = bake(font, pixelHeight);
     if (!baked) return nullptr;
-    stbtt_fontinfo info;
-    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
-
     auto atlas = std::make_shared<FontAtlas>();
-    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    atlas->ascent_ = ascent * scale;
-    atlas->lineHeight_ = (ascent - descent + lineGap) * scale;
+    atlas->setLineMetrics(font, pixelHeight);
 
     const float inverseSide = 1.0f / baked->side;
     int at = 0;
@@ -203,16 +196,12 @@ std::shared_ptr<FontAtlas> FontAtlas::load(const std::filesystem::path& ttf, flo
         }
     }
 
-    atlas->texture_ = std::make_shared<Texture>("font " + ttf.stem().string(), baked->side, baked->side,
-                                                std::move(baked->coverage), Texture::Format::Coverage);
-    atlas->texture_->wrap = Texture::Wrap::Clamp;
-    atlas->texture_->mipmaps = false;
-    // Once uploaded, the coverage lives in the GL only; a new GL context gets it baked again from
-    // the file, which gives the same bitmap.
-    atlas->texture_->setPixelSource([ttf, pixelHeight] {
-        std::optional<Bake> again = bake(readFile(ttf), pixelHeight);
-        return again ? std::move(again->coverage) : std::vector<unsigned char>{};
-    });
+    // Baked again from the file, the same bitmap comes back.
+    atlas->setTexture("font " + ttf.stem().string(), baked->side, baked->side, std::move(baked->coverage),
+                      [ttf, pixelHeight] {
+                          std::optional<Bake> again = bake(readFile(ttf), pixelHeight);
+                          return again ? std::move(again->coverage) : std::vector<unsigned char>{};
+                      });
     return atlas;
 }
 
@@ -221,15 +210,8 @@ std::shared_ptr<FontAtlas> FontAtlas::loadDistanceField(const std::filesystem::p
     const std::vector<unsigned char> font = readFile(ttf);
     std::optional<FieldBake> baked = bakeField(font, pixelHeight, textureWidth);
     if (!baked) return nullptr;
-    stbtt_fontinfo info;
-    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
-
     auto atlas = std::make_shared<FontAtlas>();
-    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    atlas->ascent_ = ascent * scale;
-    atlas->lineHeight_ = (ascent - descent + lineGap) * scale;
+    atlas->setLineMetrics(font, pixelHeight);
     atlas->distanceField_ = DistanceField{kFieldOnEdge / 255.0f, kFieldStepsPerPixel / 255.0f};
 
     const float inverseWidth = 1.0f / baked->width, inverseHeight = 1.0f / baked->height;
@@ -253,15 +235,30 @@ std::shared_ptr<FontAtlas> FontAtlas::loadDistanceField(const std::filesystem::p
         atlas->glyphs_.emplace(placed.codepoint, glyph);
     }
 
-    atlas->texture_ = std::make_shared<Texture>("distance field " + ttf.stem().string(), baked->width, baked->height,
-                                                std::move(baked->field), Texture::Format::Coverage);
-    atlas->texture_->wrap = Texture::Wrap::Clamp;
-    atlas->texture_->mipmaps = false;
-    atlas->texture_->setPixelSource([ttf, pixelHeight, textureWidth] {
-        std::optional<FieldBake> again = bakeField(readFile(ttf), pixelHeight, textureWidth);
-        return again ? std::move(again->field) : std::vector<unsigned char>{};
-    });
+    atlas->setTexture("distance field " + ttf.stem().string(), baked->width, baked->height, std::move(baked->field),
+                      [ttf, pixelHeight, textureWidth] {
+                          std::optional<FieldBake> again = bakeField(readFile(ttf), pixelHeight, textureWidth);
+                          return again ? std::move(again->field) : std::vector<unsigned char>{};
+                      });
     return atlas;
+}
+
+void FontAtlas::setLineMetrics(const std::vector<unsigned char>& font, float pixelHeight) {
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0));
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    ascent_ = ascent * scale;
+    lineHeight_ = (ascent - descent + lineGap) * scale;
+}
+
+void FontAtlas::setTexture(std::string name, int width, int height, std::vector<unsigned char> pixels,
+                           Texture::PixelSource bakeAgain) {
+    texture_ = std::make_shared<Texture>(std::move(name), width, height, std::move(pixels), Texture::Format::Coverage);
+    texture_->wrap = Texture::Wrap::Clamp;
+    texture_->mipmaps = false;
+    texture_->setPixelSource(std::move(bakeAgain));
 }
 
 const FontAtlas::Glyph* FontAtlas::glyph(char32_t codepoint) const {

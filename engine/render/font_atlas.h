@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -48,6 +50,13 @@ public:
     const std::optional<DistanceField>& distanceField() const { return distanceField_; }
 
 private:
+    // The line's ascent and height at the baked pixel height, from the font's own metrics.
+    void setLineMetrics(const std::vector<unsigned char>& font, float pixelHeight);
+    // The baked pixels as a clamped texture without mipmaps; once uploaded they live in the GL
+    // only, and a new GL context gets them baked again through `bakeAgain`.
+    void setTexture(std::string name, int width, int height, std::vector<unsigned char> pixels,
+                    Texture::PixelSource bakeAgain);
+
     std::unordered_map<char32_t, Glyph> glyphs_;
     float lineHeight_ = 0;
     float ascent_ = 0;
