@@ -19,8 +19,15 @@ void StreamQueue::restart(AudioVoice& voice, bool loop) {
 }
 
 void StreamQueue::feed(AudioVoice& voice, bool loop) {
-    while (const ALuint played = voice.unqueuePlayed())
-        if (!queueNext(voice, played, loop)) break;
+    // Every played piece comes off before any is refilled: on a voice that ran dry and stopped, a
+    // piece queued again reads as played at once, so refilling them one by one would never end.
+    std::array<ALuint, kBuffers> played{};
+    std::size_t count = 0;
+    while (count < played.size())
+        if (const ALuint buffer = voice.unqueuePlayed()) played[count++] = buffer;
+        else break;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!queueNext(voice, played[i], loop)) break;
     // A voice that played all it had before the next pieces came has stopped: go on where it was.
     if (voice.queued() > 0 && voice.playback() == AudioVoice::Playback::Idle) voice.play();
 }

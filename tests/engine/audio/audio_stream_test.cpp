@@ -173,6 +173,18 @@ TEST_F(StreamedPlayback, ALoopingStreamIsHeardPastItsEnd) {
     EXPECT_TRUE(source.isPlaying());
 }
 
+// A frame longer than all the queued pieces (a loaded machine, a debugger) lets the voice play dry
+// and stop. On a stopped voice every queued piece reads as played, so the next frame must refill
+// each free piece once and start the voice again, not go round for ever.
+TEST_F(StreamedPlayback, ALoopThatRanDryIsFedOnceAndHeardAgain) {
+    engine::AudioSource& source = play(true);
+    EXPECT_GT(frameThenListen(0.1), 0.1);
+    std::vector<std::int16_t> longFrame(2 * 3 * static_cast<std::size_t>(kRate));
+    audio.device()->render(longFrame);
+    EXPECT_GT(frameThenListen(0.1), 0.1);
+    EXPECT_TRUE(source.isPlaying());
+}
+
 TEST_F(StreamedPlayback, AStreamThatDoesNotLoopStopsAtItsEnd) {
     engine::AudioSource& source = play(false);
     EXPECT_GT(frameThenListen(0.1), 0.1);
