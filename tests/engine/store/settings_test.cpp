@@ -207,6 +207,9 @@ TEST_P(DamagedSettingsTest, IsMovedAsideReportedAndSalvaged) {
     const SqliteProbe fresh(file());
     EXPECT_EQ(fresh.value("SELECT sql FROM sqlite_master WHERE type = 'table'"), kSchema);
     EXPECT_EQ(fresh.rows("SELECT key, kind, value FROM settings ORDER BY key"), GetParam().salvaged);
+    // Each row is read once: the count said is that of the values kept.
+    EXPECT_TRUE(captured.contains("kept " + std::to_string(GetParam().salvaged.size()) + " readable values"))
+        << captured.joined();
     settings.setInt("GameMode", 2);
     settings.commit();
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'GameMode'"), "2");
@@ -246,6 +249,22 @@ TEST_F(SettingsTest, ReadableRowsOfACorruptedFileAreKept) {
     const SqliteProbe fresh(file());
     EXPECT_EQ(fresh.value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'key10000'"), std::string(40, 'v'));
+}
+
+// Found by fuzzing: a file of 8 KB whose pages lead back to rows already read, so that a walk
+// through it never ends. Its salvage took seconds, reading the same rows hundreds of times (and
+// counting each time); it reads each row once and moves the file aside as any damaged one.
+TEST_F(SettingsTest, AFileWhosePagesLeadBackIsReadOnceAndMovedAside) {
+    const auto fixture = std::filesystem::path(GYRO_TEST_FIXTURES) / "engine/store/fixtures/rows_read_over_and_over.db";
+    std::filesystem::copy_file(fixture, file());
+    Settings settings(log);
+    ASSERT_TRUE(settings.open(folder.path())) << captured.joined();
+    EXPECT_EQ(TemporaryFolder::read(folder / "settings.db.damaged-1"), TemporaryFolder::read(fixture));
+    EXPECT_EQ(settings.getString("Key000"), std::string(20, 'v'));
+    const int kept = std::stoi(SqliteProbe(file()).value("SELECT count(*) FROM settings"));
+    EXPECT_GE(kept, 50);
+    EXPECT_LE(kept, 64);  // the keys the file was made with
+    EXPECT_EQ(captured.count("kept " + std::to_string(kept) + " readable values"), 1) << captured.joined();
 }
 
 // A file cut short (pages lost at its end) or with a page overwritten in the middle still holds most
