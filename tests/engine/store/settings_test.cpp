@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/store/settings_file.h"
 #include "support/log_capture.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
@@ -215,6 +216,20 @@ TEST_P(DamagedSettingsTest, IsMovedAsideReportedAndSalvaged) {
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'GameMode'"), "2");
 }
 
+// An image of the file's bytes in memory, which the fuzz target opens, goes through the same checks
+// and salvage and keeps the same values as the file.
+TEST_P(DamagedSettingsTest, AnImageOfTheFileKeepsWhatTheFileKeeps) {
+    GetParam().make(file());
+    const std::string bytes = TemporaryFolder::read(file());
+    engine::SettingsFile::Values fromImage, fromFile;
+    engine::SettingsFile::Keys unwritten;
+    ASSERT_TRUE(engine::SettingsFile::openImage(bytes, log, fromImage, unwritten)) << captured.joined();
+    EXPECT_EQ(unwritten.size(), GetParam().salvaged.size());
+    ASSERT_TRUE(engine::SettingsFile::open(file(), log, fromFile, unwritten)) << captured.joined();
+    EXPECT_EQ(fromImage, fromFile);
+    EXPECT_EQ(captured.count("is damaged"), 2) << captured.joined();
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsTest, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -324,6 +339,11 @@ TEST_F(SettingsTest, ATruncatedOrPartlyOverwrittenFileKeepsWhatCanStillBeRead) {
         EXPECT_LT(kept, kRows);
         EXPECT_TRUE(said.contains("kept " + std::to_string(kept) + " readable values")) << said.joined();
         EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'TotalCoins'"), "42");
+        // The file was in write-ahead-log mode; its image in memory, which cannot be, reads the same.
+        engine::SettingsFile::Values fromImage;
+        engine::SettingsFile::Keys unwritten;
+        ASSERT_TRUE(engine::SettingsFile::openImage(test.content, caseLog, fromImage, unwritten)) << said.joined();
+        EXPECT_EQ(static_cast<int>(fromImage.size()), kept);
     }
 }
 
