@@ -1,54 +1,39 @@
-// The stored-settings reader, given a file of arbitrary bytes as settings.db: opening never
-// crashes, always leaves a usable store (a damaged file is moved aside), and the store takes a
-// write afterwards.
-#include <unistd.h>
-
+// The stored-settings reader, given arbitrary bytes as the content of settings.db: opening never
+// crashes, always leaves a usable store (a damaged file is salvaged and dropped for a fresh one),
+// and the store takes a write afterwards. The bytes are opened as an image in memory, through the
+// same checks and salvage as a file, so that an execution costs no file, journal or thread.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/store/settings.h"
-
-namespace {
-
-// One folder for the whole run, emptied before every input; in memory where the system offers it.
-const std::filesystem::path& folder() {
-    static const std::filesystem::path made = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "gyrorun-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] { std::filesystem::remove_all(folder()); });
-        return std::filesystem::path(pattern);
-    }();
-    return made;
-}
-
-}  // namespace
+#include "engine/store/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder())) std::filesystem::remove(entry.path());
-    std::ofstream(folder() / "settings.db", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Log log;
     log.setEchoToStandardError(false);
     std::string said;
     log.addSink([&said](std::string_view line) { said.append(line).append("\n"); });
-    engine::Settings settings(log);
-    if (!settings.open(folder())) {  // the folder is writable: a fresh file can always be had
+    engine::SettingsFile::Values values;
+    engine::SettingsFile::Keys unwritten;
+    const auto file =
+        engine::SettingsFile::openImage({reinterpret_cast<const char*>(data), size}, log, values, unwritten);
+    if (!file) {  // memory can always hold a fresh database
         std::fputs(said.c_str(), stderr);
         __builtin_trap();
     }
-    settings.getInt("GameMode");
-    settings.getFloat("Un_Easy_Best");
-    settings.getString("ZQ_Controls");
-    settings.setInt("TotalCoins", settings.getInt("TotalCoins") / 2 + 1);
-    settings.commit();
+    // What was salvaged goes into the fresh database, and so does a value of the game's.
+    const auto coins = values.find("TotalCoins");
+    const int* held = coins == values.end() ? nullptr : std::get_if<int>(&coins->second);
+    values.insert_or_assign("TotalCoins", (held ? *held / 2 : 0) + 1);
+    unwritten.insert("TotalCoins");
+    std::string error;
+    engine::SettingsFile::Keys skipped;
+    if (!file->write(values, unwritten, error, skipped)) {
+        std::fputs((said + "write: " + error + "\n").c_str(), stderr);
+        __builtin_trap();
+    }
     return 0;
 }

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -81,6 +83,9 @@ std::optional<SettingsFile::Value> rowValue(sqlite3_stmt* statement, int valueCo
     return std::nullopt;
 }
 
+// The longest text a stored setting may hold; no row may be longer than twice that.
+constexpr int kLongestText = 1 << 20;
+
 struct ReadResult {
     int rows = 0;
     int code = SQLITE_DONE;
@@ -119,7 +124,17 @@ public:
         sqlite3_reset(statement);
         if (byRowid_) sqlite3_bind_int64(statement, 1, from);
         while ((result.code = sqlite3_step(statement)) == SQLITE_ROW) {
-            if (byRowid_) result.lastRowid = sqlite3_column_int64(statement, 0);
+            if (byRowid_) {
+                // A sound table gives its rowids in rising order from where the read began. A damaged
+                // one can lead back to rows already read (a page that two others point at), and a
+                // walk that followed it would read them again and again.
+                const std::int64_t rowid = sqlite3_column_int64(statement, 0);
+                if (rowid < from || (result.lastRowid && rowid <= *result.lastRowid)) {
+                    result.code = SQLITE_CORRUPT;
+                    break;
+                }
+                result.lastRowid = rowid;
+            }
             if (sqlite3_column_type(statement, keyColumn_) == SQLITE_NULL) continue;
             const std::string kind = kindColumn_ >= 0 ? columnText(statement, kindColumn_) : std::string();
             if (auto value = rowValue(statement, valueColumn_, kind)) {
@@ -149,15 +164,20 @@ ReadResult readRows(sqlite3* database, SettingsFile::Values& values) {
 // Everything a damaged file still gives. The file's own page count is not trusted (a file cut
 // short claims pages it no longer has, and SQLite would refuse it whole), and a page that cannot
 // be read is stepped over: after a failure the read resumes further on in rowids, the step
-// doubling while it still lands on damage, so one bad page costs only the rows on it. The number
-// of resumptions is bounded, so that a hostile file cannot make the salvage take long.
-int salvageRows(sqlite3* database, SettingsFile::Values& values) {
+// doubling while it still lands on damage, so one bad page costs only the rows on it. The walk
+// only goes forward and the number of resumptions is bounded, so that a hostile file cannot make
+// the salvage take long; nor can a row claim more memory than the bytes of the whole store
+// (`storedBytes`), which no value of it can be longer than.
+int salvageRows(sqlite3* database, std::uintmax_t storedBytes, SettingsFile::Values& values) {
     constexpr int kMostResumptions = 256;
     execute(database, "PRAGMA writable_schema=ON");
+    const auto longestRow = static_cast<int>(std::clamp<std::uintmax_t>(storedBytes, 1, 2 * kLongestText));
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, longestRow);
     TableReader byRowid(database, true);
     if (!byRowid.prepared()) return readRows(database, values).rows;  // no rowids to walk: what one scan gives
     ReadResult read = byRowid.read(values, std::numeric_limits<std::int64_t>::min());
     int rows = read.rows;
+    if (read.lastRowid == std::numeric_limits<std::int64_t>::max()) return rows;
     std::int64_t resumeAt = read.lastRowid ? *read.lastRowid + 1 : std::numeric_limits<std::int64_t>::min();
     std::int64_t step = 1;
     for (int resumption = 0; read.code != SQLITE_DONE && resumption < kMostResumptions && step > 0 &&
@@ -166,6 +186,7 @@ int salvageRows(sqlite3* database, SettingsFile::Values& values) {
         read = byRowid.read(values, resumeAt + step);
         rows += read.rows;
         if (read.lastRowid) {
+            if (*read.lastRowid == std::numeric_limits<std::int64_t>::max()) break;  // no rowid can follow
             resumeAt = *read.lastRowid + 1;
             step = 1;
         } else {
@@ -241,19 +262,19 @@ Inspection checkRows(sqlite3* database) {
 }
 
 // Damage first (the file's own checks), then shape; the journal mode is only switched on a file
-// that is ours, so that a foreign database is left exactly as it was found.
-Inspection inspect(sqlite3* database) {
+// that is ours, so that a foreign database is left exactly as it was found. Only a file has a
+// write-ahead log: a database in memory keeps its journal in memory.
+Inspection inspect(sqlite3* database, bool onDisk) {
     sqlite3_busy_timeout(database, 2000);
-    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, checkRows, useWriteAheadLog})
+    for (Inspection (*check)(sqlite3*) : {checkIntegrity, checkShape, checkRows})
         if (Inspection result = check(database); result.verdict != Verdict::Usable) return result;
-    return {};
+    return onDisk ? useWriteAheadLog(database) : Inspection{};
 }
 
-// A settings file is a handful of pages. SQLite takes the pages of every cache it makes (the file's
-// own, and the short-lived ones of a transaction's temporary storage) from one pool given to it
-// up front, and its small objects from a lookaside taken in one block per connection, so that a
-// commit asks the allocator for nothing. Without the pool each temporary cache would take and
-// give back a block of 20 pages at every commit.
+// A settings file is a handful of pages. SQLite takes the pages of every cache it makes from one
+// pool given to it up front, and its small objects from a lookaside taken in one block per
+// connection, where the library was built with one (Debian's was not: there a write's cursors
+// still come from the allocator).
 constexpr int kCachePages = 64;
 constexpr int kPoolPages = 2 * kCachePages;
 constexpr int kPoolPageSize = 4096;  // SQLite's page size, which the file keeps
@@ -265,12 +286,12 @@ constexpr int kLookasideSlots = 128;
 // thread folds it itself rather than let the file grow without end.
 constexpr int kCheckpointPages = 1000;
 constexpr int kMostLogPages = 8 * kCheckpointPages;
-// The longest text a stored setting may hold; no row may be longer than twice that.
-constexpr int kLongestText = 1 << 20;
+
+constexpr int kLargestBlock = 4 * kLongestText;
 
 // SQLite takes its memory settings only before it first starts, once for the process (the pool
-// is the process's too); when something else started it first, the defaults stay and only the
-// speed differs.
+// is the process's too); when something else started it first, the defaults stay: the speed
+// differs, and a damaged row's claim is only bounded by SQLite's own checks.
 void configureSqliteMemory() {
     static const bool configured = [] {
         int headerSize = 0;
@@ -281,12 +302,25 @@ void configureSqliteMemory() {
         sqlite3_config(SQLITE_CONFIG_LOOKASIDE, kLookasideSlotSize, kLookasideSlots);
         // No process-wide lock around every allocation just to keep statistics nobody reads.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // A damaged row may claim a value of up to 4 GiB, and SQLite reserves and clears a table of
+        // its overflow pages, tens of megabytes, before it finds that the pages are not there: a
+        // file of a few kilobytes could make each of its reads take milliseconds. No block SQLite
+        // needs for a value the store can hold comes near twice the longest row, so any larger
+        // one is refused (SQLite answers "out of memory", and the read stops there).
+        static sqlite3_mem_methods system{};
+        sqlite3_config(SQLITE_CONFIG_GETMALLOC, &system);
+        sqlite3_mem_methods capped = system;
+        capped.xMalloc = [](int bytes) { return bytes > kLargestBlock ? nullptr : system.xMalloc(bytes); };
+        capped.xRealloc = [](void* block, int bytes) {
+            return bytes > kLargestBlock ? nullptr : system.xRealloc(block, bytes);
+        };
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &capped);
         return true;
     }();
     (void)configured;
 }
 
-Database connect(const fs::path& file, int flags, int& code) {
+Database openConnection(const fs::path& file, int flags, int& code) {
     sqlite3* database = nullptr;
     // Each connection is used by one thread only, so it needs no lock of its own.
     code = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -300,32 +334,6 @@ Database connect(const fs::path& file, int flags, int& code) {
     return owned;
 }
 
-// The first free name settings.db.damaged-N beside the file.
-fs::path asideName(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path candidate = file;
-        candidate += ".damaged-" + std::to_string(number);
-        std::error_code error;
-        if (!fs::exists(candidate, error) && !fs::exists(fs::path(candidate) += "-wal", error)) return candidate;
-    }
-}
-
-// Moves the file and its journal files aside together: a journal left behind would be replayed
-// into the fresh file that takes the old one's name.
-bool moveAside(const fs::path& file, const fs::path& target, std::string& error) {
-    std::error_code failed;
-    fs::rename(file, target, failed);
-    if (failed) {
-        error = failed.message();
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const fs::path journal = fs::path(file) += suffix;
-        if (fs::exists(journal, failed)) fs::rename(journal, fs::path(target) += suffix, failed);
-    }
-    return true;
-}
-
 const char* kindName(const SettingsFile::Value& value) {
     switch (value.index()) {
         case 0: return "int";
@@ -335,6 +343,125 @@ const char* kindName(const SettingsFile::Value& value) {
 }
 
 }  // namespace
+
+// Where the bytes of a settings file are. The game's are a file in the data folder; an image of a
+// file's bytes held in memory is read, checked and salvaged in just the same way, but touches no
+// disk and starts no thread, so that a fuzzer can try hostile files by the thousand a second.
+class SettingsFile::Origin {
+public:
+    virtual ~Origin() = default;
+    // How the log names it.
+    virtual const fs::path& name() const = 0;
+    // A connection to read and write through; made empty when there is nothing yet.
+    virtual Database connect(int& code) = 0;
+    // What a connection that could not be used still lets be read.
+    virtual void readWhatRemains(Values& values) = 0;
+    virtual bool onDisk() const = 0;
+    // How many bytes hold the stored data, journal included: no value can be longer.
+    virtual std::uintmax_t storedBytes() const = 0;
+    // Puts the damaged bytes out of the way, untouched; connect() starts afresh from then on.
+    // Names where they went, or says why they could not go.
+    virtual bool moveAside(std::string& target, std::string& error) = 0;
+    virtual std::unique_ptr<WalCheckpointer> checkpointer() const = 0;
+};
+
+class SettingsFile::FileOrigin : public Origin {
+public:
+    explicit FileOrigin(fs::path file) : file_(std::move(file)) {}
+
+    const fs::path& name() const override { return file_; }
+    Database connect(int& code) override {
+        return openConnection(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
+    }
+    void readWhatRemains(Values& values) override {
+        int code = SQLITE_OK;
+        if (Database reader = openConnection(file_, SQLITE_OPEN_READONLY, code); code == SQLITE_OK)
+            readRows(reader.get(), values);
+    }
+    bool onDisk() const override { return true; }
+    std::uintmax_t storedBytes() const override {
+        const auto size = [](const fs::path& file) {
+            std::error_code missing;
+            const std::uintmax_t bytes = fs::file_size(file, missing);
+            return missing ? 0 : bytes;
+        };
+        return size(file_) + size(fs::path(file_) += "-wal");
+    }
+    std::unique_ptr<WalCheckpointer> checkpointer() const override { return WalCheckpointer::open(file_); }
+
+    // Moves the file and its journal files aside together: a journal left behind would be replayed
+    // into the fresh file that takes the old one's name.
+    bool moveAside(std::string& target, std::string& error) override {
+        const fs::path aside = freeAsideName();
+        std::error_code failed;
+        fs::rename(file_, aside, failed);
+        if (failed) {
+            error = failed.message();
+            return false;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const fs::path journal = fs::path(file_) += suffix;
+            if (fs::exists(journal, failed)) fs::rename(journal, fs::path(aside) += suffix, failed);
+        }
+        target = aside.string();
+        return true;
+    }
+
+private:
+    // The first free name settings.db.damaged-N beside the file.
+    fs::path freeAsideName() const {
+        for (int number = 1;; ++number) {
+            fs::path candidate = file_;
+            candidate += ".damaged-" + std::to_string(number);
+            std::error_code error;
+            if (!fs::exists(candidate, error) && !fs::exists(fs::path(candidate) += "-wal", error)) return candidate;
+        }
+    }
+
+    fs::path file_;
+};
+
+class SettingsFile::ImageOrigin : public Origin {
+public:
+    explicit ImageOrigin(std::string_view bytes) : bytes_(bytes) {}
+
+    const fs::path& name() const override { return name_; }
+    bool onDisk() const override { return false; }
+    std::uintmax_t storedBytes() const override { return bytes_.size(); }
+    std::unique_ptr<WalCheckpointer> checkpointer() const override { return nullptr; }
+    void readWhatRemains(Values&) override {}  // a database in memory always opens
+    bool moveAside(std::string& target, std::string&) override {
+        bytes_ = {};
+        target = "nowhere (it was a copy)";
+        return true;
+    }
+
+    Database connect(int& code) override {
+        Database database = openConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
+        if (code != SQLITE_OK || bytes_.empty()) return database;
+        // SQLite owns the copy from here and frees it with the connection.
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes_.size()));
+        if (!copy) {
+            code = SQLITE_NOMEM;
+            return database;
+        }
+        std::memcpy(copy, bytes_.data(), bytes_.size());
+        // With no log beside it, a file marked for a write-ahead log reads as one in rollback mode,
+        // which is all a database in memory can be (the header's write and read versions, 2 for the
+        // log, 1 without it).
+        constexpr std::size_t kVersions[] = {18, 19};
+        for (const std::size_t at : kVersions)
+            if (at < bytes_.size() && copy[at] == 2) copy[at] = 1;
+        const auto size = static_cast<sqlite3_int64>(bytes_.size());
+        code = sqlite3_deserialize(database.get(), "main", copy, size, size,
+                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        return database;
+    }
+
+private:
+    std::string_view bytes_;
+    fs::path name_ = "the settings image";
+};
 
 struct SettingsFile::Connection {
     Database database;
@@ -349,48 +476,59 @@ SettingsFile::SettingsFile(std::unique_ptr<Connection> connection, fs::path path
 SettingsFile::~SettingsFile() = default;
 
 std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log, Values& values, Keys& unwritten) {
+    FileOrigin origin(file);
+    return open(origin, log, values, unwritten);
+}
+
+std::unique_ptr<SettingsFile> SettingsFile::openImage(std::string_view bytes, Log& log, Values& values,
+                                                      Keys& unwritten) {
+    ImageOrigin origin(bytes);
+    return open(origin, log, values, unwritten);
+}
+
+std::unique_ptr<SettingsFile> SettingsFile::open(Origin& origin, Log& log, Values& values, Keys& unwritten) {
     configureSqliteMemory();
+    const std::string name = origin.name().string();
     int code = SQLITE_OK;
-    Database database = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
-    const Inspection inspection = code == SQLITE_OK ? inspect(database.get()) : failure(database.get(), code);
+    Database database = origin.connect(code);
+    const Inspection inspection =
+        code == SQLITE_OK ? inspect(database.get(), origin.onDisk()) : failure(database.get(), code);
 
     if (inspection.verdict == Verdict::Unavailable) {
-        log.engine("stored settings: cannot use " + file.string() + " (" + inspection.reason +
+        log.engine("stored settings: cannot use " + name + " (" + inspection.reason +
                    "); the values live in memory only");
         database.reset();
-        // Keep whatever the file still lets us read.
-        if (Database reader = connect(file, SQLITE_OPEN_READONLY, code); code == SQLITE_OK) readRows(reader.get(), values);
+        origin.readWhatRemains(values);  // keep whatever can still be read
         return nullptr;
     }
 
     if (inspection.verdict == Verdict::Damaged) {
         Values salvaged;
-        const int rows = salvageRows(database.get(), salvaged);
+        const int rows = salvageRows(database.get(), origin.storedBytes(), salvaged);
         database.reset();
-        const fs::path target = asideName(file);
-        std::string error;
         for (auto& [key, value] : salvaged) {
             unwritten.insert(key);
             values.insert_or_assign(key, std::move(value));
         }
-        if (!moveAside(file, target, error)) {
-            log.engine("stored settings: " + file.string() + " is damaged (" + inspection.reason +
+        std::string target, error;
+        if (!origin.moveAside(target, error)) {
+            log.engine("stored settings: " + name + " is damaged (" + inspection.reason +
                        ") and cannot be moved aside (" + error + "); kept " + std::to_string(rows) +
                        " readable values in memory only");
             return nullptr;
         }
-        log.engine("stored settings: " + file.string() + " is damaged (" + inspection.reason + "); kept " +
-                   std::to_string(rows) + " readable values and moved it to " + target.string());
-        database = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
-        if (code != SQLITE_OK || inspect(database.get()).verdict != Verdict::Usable) {
-            log.engine("stored settings: cannot create " + file.string() + "; the values live in memory only");
+        log.engine("stored settings: " + name + " is damaged (" + inspection.reason + "); kept " +
+                   std::to_string(rows) + " readable values and moved it to " + target);
+        database = origin.connect(code);
+        if (code != SQLITE_OK || inspect(database.get(), origin.onDisk()).verdict != Verdict::Usable) {
+            log.engine("stored settings: cannot create " + name + "; the values live in memory only");
             return nullptr;
         }
     }
 
     const ReadResult read = readRows(database.get(), values);
     if (read.code != SQLITE_DONE) {
-        log.engine("stored settings: cannot read " + file.string() + " (" + sqlite3_errmsg(database.get()) +
+        log.engine("stored settings: cannot read " + name + " (" + sqlite3_errmsg(database.get()) +
                    "); the values live in memory only");
         return nullptr;
     }
@@ -398,6 +536,10 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
         log.engine("stored settings: " + row + "; it reads as absent");
     auto connection = std::make_unique<Connection>();
     sqlite3* opened = database.get();
+    // The table's check on the kind stays for anyone who writes the file from outside; the store's
+    // own writes give one of the three kinds by construction. Checked on every row, it builds and
+    // drops a temporary table of the three texts at each write, most of what a write costs.
+    execute(opened, "PRAGMA ignore_check_constraints=ON");
     connection->upsert = prepare(opened,
                                  "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
@@ -406,13 +548,13 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
     if (code == SQLITE_OK) connection->commit = prepare(opened, "COMMIT", code);
     if (code == SQLITE_OK) connection->rollback = prepare(opened, "ROLLBACK", code);
     if (code != SQLITE_OK) {
-        log.engine("stored settings: cannot write " + file.string() + " (" + sqlite3_errmsg(opened) +
+        log.engine("stored settings: cannot write " + name + " (" + sqlite3_errmsg(opened) +
                    "); the values live in memory only");
         return nullptr;
     }
     execute(opened, ("PRAGMA cache_size=" + std::to_string(kCachePages)).c_str());
     connection->database = std::move(database);
-    connection->checkpointer = WalCheckpointer::open(file);
+    connection->checkpointer = origin.checkpointer();
     // Without a second connection SQLite checkpoints inside the commits, as it does by default.
     if (connection->checkpointer) {
         sqlite3_wal_hook(
@@ -426,7 +568,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, Log& log,
             },
             connection->checkpointer.get());
     }
-    return std::unique_ptr<SettingsFile>(new SettingsFile(std::move(connection), file));
+    return std::unique_ptr<SettingsFile>(new SettingsFile(std::move(connection), origin.name()));
 }
 
 void SettingsFile::checkpointSoon() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -31,6 +32,11 @@ public:
     // `values` then too.
     static std::unique_ptr<SettingsFile> open(const std::filesystem::path& file, Log& log, Values& values,
                                               Keys& unwritten);
+    // The same reading, checks and salvage over a copy of a file's bytes held in memory, which stays
+    // in memory: nothing touches the disk and no thread starts. A damaged image is dropped for an
+    // empty database once what it holds has been read. (An image takes one block of SQLite's,
+    // and SQLite's blocks are capped at a few MiB: a larger one counts as unusable.)
+    static std::unique_ptr<SettingsFile> openImage(std::string_view bytes, Log& log, Values& values, Keys& unwritten);
     ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -48,6 +54,10 @@ public:
 
 private:
     struct Connection;
+    class Origin;
+    class FileOrigin;
+    class ImageOrigin;
+    static std::unique_ptr<SettingsFile> open(Origin& origin, Log& log, Values& values, Keys& unwritten);
     SettingsFile(std::unique_ptr<Connection> connection, std::filesystem::path path);
 
     std::unique_ptr<Connection> connection_;

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/store/settings_file.h"
 #include "support/log_capture.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
@@ -207,9 +208,26 @@ TEST_P(DamagedSettingsTest, IsMovedAsideReportedAndSalvaged) {
     const SqliteProbe fresh(file());
     EXPECT_EQ(fresh.value("SELECT sql FROM sqlite_master WHERE type = 'table'"), kSchema);
     EXPECT_EQ(fresh.rows("SELECT key, kind, value FROM settings ORDER BY key"), GetParam().salvaged);
+    // Each row is read once: the count said is that of the values kept.
+    EXPECT_TRUE(captured.contains("kept " + std::to_string(GetParam().salvaged.size()) + " readable values"))
+        << captured.joined();
     settings.setInt("GameMode", 2);
     settings.commit();
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'GameMode'"), "2");
+}
+
+// An image of the file's bytes in memory, which the fuzz target opens, goes through the same checks
+// and salvage and keeps the same values as the file.
+TEST_P(DamagedSettingsTest, AnImageOfTheFileKeepsWhatTheFileKeeps) {
+    GetParam().make(file());
+    const std::string bytes = TemporaryFolder::read(file());
+    engine::SettingsFile::Values fromImage, fromFile;
+    engine::SettingsFile::Keys unwritten;
+    ASSERT_TRUE(engine::SettingsFile::openImage(bytes, log, fromImage, unwritten)) << captured.joined();
+    EXPECT_EQ(unwritten.size(), GetParam().salvaged.size());
+    ASSERT_TRUE(engine::SettingsFile::open(file(), log, fromFile, unwritten)) << captured.joined();
+    EXPECT_EQ(fromImage, fromFile);
+    EXPECT_EQ(captured.count("is damaged"), 2) << captured.joined();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSettingsTest, ::testing::ValuesIn(kDamagedCases),
@@ -246,6 +264,22 @@ TEST_F(SettingsTest, ReadableRowsOfACorruptedFileAreKept) {
     const SqliteProbe fresh(file());
     EXPECT_EQ(fresh.value("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'key10000'"), std::string(40, 'v'));
+}
+
+// Found by fuzzing: a file of 8 KB whose pages lead back to rows already read, so that a walk
+// through it never ends. Its salvage took seconds, reading the same rows hundreds of times (and
+// counting each time); it reads each row once and moves the file aside as any damaged one.
+TEST_F(SettingsTest, AFileWhosePagesLeadBackIsReadOnceAndMovedAside) {
+    const auto fixture = std::filesystem::path(GYRO_TEST_FIXTURES) / "engine/store/fixtures/rows_read_over_and_over.db";
+    std::filesystem::copy_file(fixture, file());
+    Settings settings(log);
+    ASSERT_TRUE(settings.open(folder.path())) << captured.joined();
+    EXPECT_EQ(TemporaryFolder::read(folder / "settings.db.damaged-1"), TemporaryFolder::read(fixture));
+    EXPECT_EQ(settings.getString("Key000"), std::string(20, 'v'));
+    const int kept = std::stoi(SqliteProbe(file()).value("SELECT count(*) FROM settings"));
+    EXPECT_GE(kept, 50);
+    EXPECT_LE(kept, 64);  // the keys the file was made with
+    EXPECT_EQ(captured.count("kept " + std::to_string(kept) + " readable values"), 1) << captured.joined();
 }
 
 // A file cut short (pages lost at its end) or with a page overwritten in the middle still holds most
@@ -305,6 +339,11 @@ TEST_F(SettingsTest, ATruncatedOrPartlyOverwrittenFileKeepsWhatCanStillBeRead) {
         EXPECT_LT(kept, kRows);
         EXPECT_TRUE(said.contains("kept " + std::to_string(kept) + " readable values")) << said.joined();
         EXPECT_EQ(fresh.value("SELECT value FROM settings WHERE key = 'TotalCoins'"), "42");
+        // The file was in write-ahead-log mode; its image in memory, which cannot be, reads the same.
+        engine::SettingsFile::Values fromImage;
+        engine::SettingsFile::Keys unwritten;
+        ASSERT_TRUE(engine::SettingsFile::openImage(test.content, caseLog, fromImage, unwritten)) << said.joined();
+        EXPECT_EQ(static_cast<int>(fromImage.size()), kept);
     }
 }
 
