@@ -1,20 +1,6 @@
 #include "bench/support/allocation_counter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "engine/core/heap_allocations.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-long bench::heapAllocations() { return allocations.load(std::memory_order_relaxed); }
-
-// The replaced operators: counting is the only thing they add to malloc and free.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+// The engine counts the program's allocations itself (its replaced operator new).
+long bench::heapAllocations() { return static_cast<long>(engine::HeapAllocations::count()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every bench program links a replaced global operator new that counts its calls, so that a
+// The engine's replaced global operator new counts its calls in every program, so that a
 // benchmark can show whether a steady frame or step allocates on the heap.
 namespace bench {
 

@@ -41,6 +41,7 @@ Application::~Application() {
     modules_.clear();
     assets_.reset();
     engine_.reset();
+    AssetFiles::traceLoadsInto(nullptr);
     trace_.reset();
 }
 
@@ -81,6 +82,7 @@ std::optional<std::string> Application::startUp() {
         if (!trace_->open(*options_.traceFile)) return "cannot open the trace file " + options_.traceFile->string();
         engine_->provide<FrameTrace>(*trace_);
         engine_->phases().setObserver(trace_.get());
+        AssetFiles::traceLoadsInto(trace_.get());
     }
     openSettings();
     provideAssets();

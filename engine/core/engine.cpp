@@ -74,7 +74,9 @@ void Engine::runFrame() {
     using Phase = FramePhases::Phase;
     const float frameTime = nextFrameTime();
     const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
-    time_.beginFrame(frameTime, realTime);
+    gameAdvancing_ = !gamePaused_ || stepRequested_;
+    stepRequested_ = false;
+    time_.beginFrame(frameTime, realTime, !gameAdvancing_);
 
     phases_.beginFrame(time_.frameCount());
     mainThread_.drain();
@@ -82,9 +84,25 @@ void Engine::runFrame() {
 
     // Starts come before input, so that nothing receives input before it has started, and again
     // after it, so that a screen that input showed starts in the frame of the click that showed it.
-    world_.runStarts();
+    if (gameAdvancing_) world_.runStarts();
     for (EngineModule* module : modules_) module->deliverInput(*this);
     phases_.mark(Phase::Starts);
+    if (gameAdvancing_) advanceGame(frameTime);
+
+    phases_.mark(Phase::Drawing);
+    for (EngineModule* module : modules_) module->render(*this);
+
+    phases_.mark(Phase::EndOfFrame);
+    if (gameAdvancing_) endGameFrame();
+    for (EngineModule* module : modules_) module->endFrame(*this);
+    phases_.mark(Phase::Pacing);
+    for (EngineModule* module : modules_) module->pace(*this);
+    phases_.finishFrame();
+}
+
+// The frame's starts, fixed steps, frame callbacks and waiting routines.
+void Engine::advanceGame(float frameTime) {
+    using Phase = FramePhases::Phase;
     world_.runStarts();
 
     phases_.mark(Phase::FixedSteps);
@@ -99,11 +117,10 @@ void Engine::runFrame() {
     world_.runUpdates();
     phases_.mark(Phase::WaitingRoutines);
     world_.resumeFrameRoutines();
+}
 
-    phases_.mark(Phase::Drawing);
-    for (EngineModule* module : modules_) module->render(*this);
-
-    phases_.mark(Phase::EndOfFrame);
+// End-of-frame routines, destroys and a requested scene load.
+void Engine::endGameFrame() {
     world_.resumeEndOfFrameRoutines();
     world_.processDestroys();
     if (requestedScene_) {
@@ -111,10 +128,15 @@ void Engine::runFrame() {
         requestedScene_.reset();
         loadSceneNow(scene);
     }
-    for (EngineModule* module : modules_) module->endFrame(*this);
-    phases_.mark(Phase::Pacing);
-    for (EngineModule* module : modules_) module->pace(*this);
-    phases_.finishFrame();
+}
+
+void Engine::setGamePaused(bool paused) {
+    gamePaused_ = paused;
+    stepRequested_ = false;
+}
+
+void Engine::stepGameFrame() {
+    if (gamePaused_) stepRequested_ = true;
 }
 
 void Engine::run(std::optional<std::int64_t> frameLimit) {

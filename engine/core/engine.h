@@ -101,6 +101,14 @@ public:
     // process ended in the background would lose.
     void enterBackground();
     void releaseRebuildable();
+    // The inspector's hold on the game. While it is paused the frames go on (input, drawing, the
+    // overlay, the store's commit) but the game's do not advance: no starts, fixed steps, frame
+    // callbacks, waiting routines or game time. A step lets exactly the next frame advance.
+    void setGamePaused(bool paused);
+    bool gamePaused() const { return gamePaused_; }
+    void stepGameFrame();
+    // Whether the game advances in the current frame.
+    bool gameAdvancing() const { return gameAdvancing_; }
     // Quit callbacks and module shutdown; runs once.
     void shutdown();
 
@@ -111,6 +119,8 @@ private:
     };
 
     float nextFrameTime();
+    void advanceGame(float frameTime);
+    void endGameFrame();
 
     EngineOptions options_;
     Log log_;
@@ -128,6 +138,9 @@ private:
     double physicsTimeOwed_ = 0;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
+    bool gamePaused_ = false;
+    bool stepRequested_ = false;
+    bool gameAdvancing_ = true;
     bool shutDown_ = false;
     std::chrono::steady_clock::time_point startedAt_;
     std::chrono::steady_clock::time_point lastFrameAt_;

@@ -84,6 +84,7 @@ void Log::write(std::string_view line) {
         file_.flush();
     }
     for (const auto& [id, sink] : sinks_) sink(line);
+    recent_.push(line);
 }
 
 void Log::engine(std::string_view diagnostic) {

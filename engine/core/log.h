@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log_ring.h"
+
 namespace engine {
 
 // Plain log lines: the game's own texts exactly as written, and engine diagnostics that begin
-// with "[engine] " so the two can be told apart. Lines go to standard error, to an optional file
-// and to any sinks (tests capture the log through one). Safe to call from any thread.
+// with "[engine] " so the two can be told apart. Lines go to standard error, to an optional file,
+// to any sinks (tests capture the log through one) and to a ring of the last lines. Safe to call from any thread.
 class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;
@@ -32,12 +34,21 @@ public:
     int addSink(Sink sink);
     void removeSink(int id);
 
+    // Visits the last lines (LogRing::kLines at most, each cut at LogRing::kLineBytes), oldest
+    // first. The log is locked meanwhile: the visitor must not write to it.
+    template <class Visitor>
+    void visitRecentLines(Visitor&& visit) {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < recent_.size(); ++i) visit(recent_.line(i));
+    }
+
 private:
     std::mutex mutex_;
     std::ofstream file_;
     bool echo_ = true;
     int nextSinkId_ = 0;
     std::vector<std::pair<int, Sink>> sinks_;
+    LogRing recent_;
 };
 
 }  // namespace engine

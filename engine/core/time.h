@@ -14,6 +14,9 @@ public:
 
     float time() const { return static_cast<float>(gameTime_); }
     float deltaTime() const { return deltaTime_; }
+    // The time this frame stands for even while the game is paused (when deltaTime is 0): what
+    // the engine's own tools time themselves by.
+    float unpausedDeltaTime() const { return unpausedDeltaTime_; }
     double realTimeSinceStartup() const { return realTime_; }
     std::int64_t frameCount() const { return frameCount_; }
 
@@ -23,10 +26,11 @@ public:
     int vSyncCount() const { return vSyncCount_; }
     void setVSyncCount(int count) { vSyncCount_ = count; }
 
-    // Called by the engine at the start of a frame.
-    void beginFrame(float deltaTime, double realTime) {
-        deltaTime_ = deltaTime;
-        gameTime_ += deltaTime;
+    // Called by the engine at the start of a frame; a paused game's frame advances by nothing.
+    void beginFrame(float deltaTime, double realTime, bool paused = false) {
+        unpausedDeltaTime_ = deltaTime;
+        deltaTime_ = paused ? 0.0f : deltaTime;
+        gameTime_ += deltaTime_;
         realTime_ = realTime;
         ++frameCount_;
     }
@@ -34,6 +38,7 @@ public:
 private:
     double gameTime_ = 0;
     float deltaTime_ = 0;
+    float unpausedDeltaTime_ = 0;
     double realTime_ = 0;
     std::int64_t frameCount_ = 0;
     int targetFrameRate_ = 60;

@@ -18,16 +18,36 @@ class Input {
 public:
     static constexpr int kButtons = 2;
 
-    bool pointerPressed(int button) const { return valid(button) && buttons_[button].pressed; }
-    bool pointerHeld(int button) const { return valid(button) && buttons_[button].held; }
-    bool pointerReleased(int button) const { return valid(button) && buttons_[button].released; }
+    // What the game reads. While the inspector withholds the pointer or the keys (they are busy
+    // over its overlay), these answer as if nothing were pressed; the position stays true.
+    bool pointerPressed(int button) const { return !pointerWithheld_ && rawPointerPressed(button); }
+    bool pointerHeld(int button) const { return !pointerWithheld_ && rawPointerHeld(button); }
+    bool pointerReleased(int button) const { return !pointerWithheld_ && rawPointerReleased(button); }
     Vec2 pointerPosition() const { return pointer_; }
+    // Fingers on the touch screen now; the first of them is the primary pointer.
+    int fingersDown() const { return fingersDown_; }
 
     Vec3 acceleration() const { return acceleration_; }
 
-    bool keyHeld(std::string_view name) const { return heldKeys_.contains(name); }
-    bool keyPressed(std::string_view name) const { return pressedKeys_.contains(name); }
-    bool keyReleased(std::string_view name) const { return releasedKeys_.contains(name); }
+    bool keyHeld(std::string_view name) const { return !keysWithheld_ && rawKeyHeld(name); }
+    bool keyPressed(std::string_view name) const { return !keysWithheld_ && rawKeyPressed(name); }
+    bool keyReleased(std::string_view name) const { return !keysWithheld_ && rawKeyReleased(name); }
+    // The text typed this frame (UTF-8), for whoever edits text.
+    const std::string& typedText() const { return typedText_; }
+
+    // The input as it came, withheld or not: for the inspector, which takes what it withholds.
+    bool rawPointerPressed(int button) const { return valid(button) && buttons_[button].pressed; }
+    bool rawPointerHeld(int button) const { return valid(button) && buttons_[button].held; }
+    bool rawPointerReleased(int button) const { return valid(button) && buttons_[button].released; }
+    bool rawKeyHeld(std::string_view name) const { return heldKeys_.contains(name); }
+    bool rawKeyPressed(std::string_view name) const { return pressedKeys_.contains(name); }
+    bool rawKeyReleased(std::string_view name) const { return releasedKeys_.contains(name); }
+    void withhold(bool pointer, bool keys) {
+        pointerWithheld_ = pointer;
+        keysWithheld_ = keys;
+    }
+    bool pointerWithheld() const { return pointerWithheld_; }
+    bool keysWithheld() const { return keysWithheld_; }
 
     // Whether the pointer is over a UI control; the UI module answers.
     bool pointerOverUi() const { return overUi_ && overUi_(pointer_); }
@@ -49,6 +69,7 @@ public:
         pressedKeys_.clear();
         releasedKeys_.clear();
         clickRequests_.clear();
+        typedText_.clear();
     }
     void pressPointer(int button, Vec2 position) {
         if (!valid(button)) return;
@@ -72,6 +93,8 @@ public:
             releasedKeys_.insert(key);
         }
     }
+    void setFingersDown(int count) { fingersDown_ = count; }
+    void typeText(std::string_view text) { typedText_ += text; }
     void requestClick(std::string nameOrPath) { clickRequests_.push_back(std::move(nameOrPath)); }
 
 private:
@@ -89,6 +112,10 @@ private:
     std::set<std::string, std::less<>> pressedKeys_;
     std::set<std::string, std::less<>> releasedKeys_;
     std::vector<std::string> clickRequests_;
+    std::string typedText_;
+    int fingersDown_ = 0;
+    bool pointerWithheld_ = false;
+    bool keysWithheld_ = false;
     std::function<bool(Vec2)> overUi_;
     std::function<bool()> steeringQuery_;
 };

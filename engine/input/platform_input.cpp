@@ -46,6 +46,9 @@ void PlatformInput::apply(const SDL_Event& event, const Screen& screen) {
         case SDL_KEYUP:
             applyKey(event.key);
             break;
+        case SDL_TEXTINPUT:
+            input_.typeText(event.text.text);
+            break;
         case SDL_CONTROLLERAXISMOTION:
             applyStick(event.caxis);
             break;
@@ -72,6 +75,7 @@ void PlatformInput::applyMouseButton(const SDL_MouseButtonEvent& event, const Sc
 
 void PlatformInput::applyFinger(const SDL_Event& event, const Screen& screen) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
+    countFinger(event.type, finger.fingerId);
     if (event.type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = finger.fingerId;
     if (primaryFinger_ != finger.fingerId) return;
     const Vec2 at = fromTouch(finger.x, finger.y, screen);
@@ -83,6 +87,13 @@ void PlatformInput::applyFinger(const SDL_Event& event, const Screen& screen) {
         input_.releasePointer(0, at);
         primaryFinger_.reset();
     }
+}
+
+void PlatformInput::countFinger(std::uint32_t type, SDL_FingerID finger) {
+    const auto known = std::find(fingers_.begin(), fingers_.end(), finger);
+    if (type == SDL_FINGERDOWN && known == fingers_.end()) fingers_.push_back(finger);
+    if (type == SDL_FINGERUP && known != fingers_.end()) fingers_.erase(known);
+    input_.setFingersDown(static_cast<int>(fingers_.size()));
 }
 
 void PlatformInput::applyKey(const SDL_KeyboardEvent& event) {

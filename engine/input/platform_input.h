@@ -16,7 +16,7 @@ class Screen;
 // Turns the player's SDL events into this frame's input: the mouse and the first finger on a
 // touch screen are the primary pointer (left button or finger is button 0, the right button is
 // button 1), in pixels of the drawable with the origin at the bottom-left; keys go by their SDL
-// names ("Left", "A", "Escape"); a controller's left stick and the accelerometer feed the device
+// names ("Left", "A", "Escape") and typed text as it is typed; a controller's left stick and the accelerometer feed the device
 // acceleration, turned for the display's orientation. Events are queued as the window reads them and applied once the input's frame has
 // begun, so that none is lost to the start of the frame.
 class PlatformInput {
@@ -32,6 +32,7 @@ private:
     void apply(const SDL_Event& event, const Screen& screen);
     void applyMouseButton(const SDL_MouseButtonEvent& event, const Screen& screen);
     void applyFinger(const SDL_Event& event, const Screen& screen);
+    void countFinger(std::uint32_t type, SDL_FingerID finger);
     void applyKey(const SDL_KeyboardEvent& event);
     void applyStick(const SDL_ControllerAxisEvent& event);
     void applyAccelerometer(const SDL_SensorEvent& event);
@@ -45,8 +46,9 @@ private:
     Input& input_;
     DeviceAcceleration& acceleration_;
     std::vector<SDL_Event> queued_;
-    // The finger that is the primary pointer while it touches; other fingers are ignored.
+    // The finger that is the primary pointer while it touches; the others only count.
     std::optional<SDL_FingerID> primaryFinger_;
+    std::vector<SDL_FingerID> fingers_;
 };
 
 }  // namespace engine

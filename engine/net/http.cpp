@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/frame_trace.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,9 @@ bool isHttps(std::string_view url) {
 }
 
 // A limit of 0 would mean "none" to curl: the shortest limit is a millisecond.
+// A URL as the trace shows it: without its query, which may carry a key or a token.
+std::string_view withoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
+
 long milliseconds(std::chrono::milliseconds limit) { return std::max<long>(1, static_cast<long>(limit.count())); }
 
 void configure(CURL* easy, HttpRequest& request, const HttpLimits& limits, const std::string& authorities) {
@@ -54,6 +59,7 @@ Http::~Http() {
     for (const auto& request : inFlight_) {
         curl_multi_remove_handle(asMulti(multi_), asEasy(request->easy_));
         request->fail("the HTTP client shut down");
+        traceEnd(*request, "shut down");
     }
     inFlight_.clear();
     curl_multi_cleanup(asMulti(multi_));
@@ -79,13 +85,17 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url, HttpLimits limits
         return request;
     }
     inFlight_.push_back(request);
+    traceBegin(*request);
     return request;
 }
 
 void Http::poll() {
     // Nobody waits for these any more: cancel them before moving the others on.
-    for (const auto& request : inFlight_)
-        if (request.use_count() == 1) release(*request);
+    for (const auto& request : inFlight_) {
+        if (request.use_count() > 1) continue;
+        release(*request);
+        traceEnd(*request, "cancelled");
+    }
     std::erase_if(inFlight_, [](const auto& request) { return request.use_count() == 1; });
     if (inFlight_.empty()) return;
 
@@ -114,6 +124,17 @@ void Http::finish(HttpRequest& request, int curlResult) {
         const std::string detail = request.curlError_[0] ? request.curlError_.data() : curl_easy_strerror(result);
         request.fail(detail);
     }
+    traceEnd(request, request.connectionError() ? "connection error" : "completed");
+}
+
+void Http::traceBegin(HttpRequest& request) {
+    if (!trace_) return;
+    request.traceId_ = ++tracedRequests_;
+    trace_->asyncBegin("http request", request.traceId_, withoutQuery(request.url()));
+}
+
+void Http::traceEnd(const HttpRequest& request, std::string_view outcome) {
+    if (trace_ && request.traceId_ != 0) trace_->asyncEnd("http request", request.traceId_, outcome);
 }
 
 void Http::release(HttpRequest& request) { curl_multi_remove_handle(asMulti(multi_), asEasy(request.easy_)); }

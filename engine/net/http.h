@@ -1,11 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "engine/net/http_request.h"
 
 namespace engine {
+
+class FrameTrace;
 
 // HTTP(S) GET on libcurl's multi interface. Nothing here blocks and no thread of ours is started:
 // poll() moves every transfer on and is called once per frame on the main thread (HttpModule).
@@ -30,15 +34,22 @@ public:
     // Moves transfers on, completes the finished ones and cancels those nobody holds any more.
     void poll();
     std::size_t inFlight() const { return inFlight_.size(); }
+    // Every request from here on shows in the trace from its start to its end ("http request",
+    // an async pair under the request's id); null stops it.
+    void setTrace(FrameTrace* trace) { trace_ = trace; }
 
 private:
     void finish(HttpRequest& request, int curlResult);
     void release(HttpRequest& request);
+    void traceBegin(HttpRequest& request);
+    void traceEnd(const HttpRequest& request, std::string_view outcome);
 
     void* multi_;  // CURLM, kept opaque so that users need no curl headers
     HttpLimits defaultLimits_;
     std::string authorities_;
     std::vector<std::shared_ptr<HttpRequest>> inFlight_;
+    FrameTrace* trace_ = nullptr;
+    std::uint64_t tracedRequests_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -58,6 +59,7 @@ private:
     std::string body_;
     std::string error_;
     bool bodyOverCap_ = false;
+    std::uint64_t traceId_ = 0;            // 0 while the request is not in the trace
     void* easy_ = nullptr;                 // CURL, owned; Http detaches it from its multi handle first
     std::array<char, 256> curlError_{};    // CURL_ERROR_SIZE
 };

@@ -4,10 +4,20 @@
 #include <SDL_rwops.h>
 
 #include <array>
+#include <atomic>
 
+#include "engine/core/frame_trace.h"
 #include "engine/platform/asset_folder.h"
 
 namespace engine {
+
+namespace {
+// The run's trace, if it has one. Assets are read through many AssetFiles and from more than one
+// thread (fonts bake in the background), so the trace is known to the class, not to an object.
+std::atomic<FrameTrace*> assetTrace{nullptr};
+}  // namespace
+
+void AssetFiles::traceLoadsInto(FrameTrace* trace) { assetTrace.store(trace); }
 
 void AssetFiles::StreamCloser::operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 
@@ -17,6 +27,11 @@ const AssetFiles& AssetFiles::game() {
 }
 
 AssetFiles::Stream AssetFiles::open(std::string_view name, std::string& failure) const {
+    const TraceSpan span(assetTrace.load(), "asset load", name);
+    return openUntraced(name, failure);
+}
+
+AssetFiles::Stream AssetFiles::openUntraced(std::string_view name, std::string& failure) const {
     const std::string file = (root_ / std::filesystem::path(name)).string();
     Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
     if (!stream) failure = "cannot open " + std::string(name);
@@ -24,7 +39,8 @@ AssetFiles::Stream AssetFiles::open(std::string_view name, std::string& failure)
 }
 
 std::optional<std::vector<unsigned char>> AssetFiles::read(std::string_view name, std::string& failure) const {
-    const Stream stream = open(name, failure);
+    const TraceSpan span(assetTrace.load(), "asset load", name);
+    const Stream stream = openUntraced(name, failure);
     if (!stream) return std::nullopt;
     std::vector<unsigned char> bytes;
     std::array<unsigned char, 64 * 1024> chunk;

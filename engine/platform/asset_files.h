@@ -11,6 +11,8 @@ struct SDL_RWops;
 
 namespace engine {
 
+class FrameTrace;
+
 // The one way the engine reads an asset: by its name below the asset root ("shaders/lit.vert",
 // "fonts/DejaVuSans.ttf"), through SDL's file interface, which reaches the assets folder on a
 // desktop and the inside of the application package on a phone. Nothing else opens an asset.
@@ -34,7 +36,13 @@ public:
     std::optional<std::vector<unsigned char>> read(std::string_view name, std::string& failure) const;
     std::optional<std::string> readText(std::string_view name, std::string& failure) const;
 
+    // Every open and read from here on is a span ("asset load") of this trace; null stops it.
+    // The trace must outlive the reads, those of background threads included.
+    static void traceLoadsInto(FrameTrace* trace);
+
 private:
+    Stream openUntraced(std::string_view name, std::string& failure) const;
+
     std::filesystem::path root_;
 };
 

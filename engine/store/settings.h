@@ -18,6 +18,8 @@ class Log;
 // A key holds one kind; reading it as another kind answers the default (and says so once).
 class Settings {
 public:
+    using Value = std::variant<int, float, std::string>;
+
     explicit Settings(Log& log);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -41,6 +43,8 @@ public:
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    // Every key with its value, in the order of the keys (the inspector shows them as a table).
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
     // Writes what changed since the last commit, in one transaction. A commit survives the
     // process being killed at any moment; it never waits for the disk.
@@ -52,7 +56,6 @@ public:
     int durablePoints() const;
 
 private:
-    using Value = std::variant<int, float, std::string>;
     struct Database;
 
     void changed(std::string_view key);

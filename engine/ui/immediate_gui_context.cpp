@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -19,6 +20,34 @@ namespace {
 // their own sizes.
 constexpr float kDefaultTextSize = 20;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
+
+// The keys text editing needs, by the input's key names; ImGui reads them by these slots.
+struct EditingKey {
+    ImGuiKey key;
+    const char* name;
+};
+constexpr std::array<EditingKey, 12> kEditingKeys{{{ImGuiKey_Tab, "Tab"},
+                                                   {ImGuiKey_LeftArrow, "Left"},
+                                                   {ImGuiKey_RightArrow, "Right"},
+                                                   {ImGuiKey_UpArrow, "Up"},
+                                                   {ImGuiKey_DownArrow, "Down"},
+                                                   {ImGuiKey_Home, "Home"},
+                                                   {ImGuiKey_End, "End"},
+                                                   {ImGuiKey_Delete, "Delete"},
+                                                   {ImGuiKey_Backspace, "Backspace"},
+                                                   {ImGuiKey_Enter, "Return"},
+                                                   {ImGuiKey_KeyPadEnter, "Keypad Enter"},
+                                                   {ImGuiKey_Escape, "Escape"}}};
+
+bool keyDown(const Input& input, const char* name) { return input.rawKeyHeld(name) || input.rawKeyPressed(name); }
+
+// This frame's keys and typed text, as the input has them whether or not the game's view of them is withheld.
+void feedKeys(ImGuiIO& io, const Input& input) {
+    for (std::size_t slot = 0; slot < kEditingKeys.size(); ++slot) io.KeysDown[slot] = keyDown(input, kEditingKeys[slot].name);
+    io.KeyCtrl = keyDown(input, "Left Ctrl") || keyDown(input, "Right Ctrl");
+    io.KeyShift = keyDown(input, "Left Shift") || keyDown(input, "Right Shift");
+    if (!input.typedText().empty()) io.AddInputCharactersUTF8(input.typedText().c_str());
+}
 
 // The font's bytes, read by its name below the asset root; none when it cannot be read.
 std::vector<unsigned char> readFont(const std::filesystem::path& name) {
@@ -78,6 +107,7 @@ ImmediateGuiContext::ImmediateGuiContext(const std::filesystem::path& fontFile) 
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     io.UserData = this;
+    for (std::size_t slot = 0; slot < kEditingKeys.size(); ++slot) io.KeyMap[kEditingKeys[slot].key] = static_cast<int>(slot);
     bakeFonts();
 
     ImGuiStyle& style = ImGui::GetStyle();
@@ -161,8 +191,9 @@ void ImmediateGuiContext::beginFrame(const Input* input, int width, int height, 
     if (input) {
         const Vec2 pointer = input->pointerPosition();
         io.MousePos = ImVec2(pointer.x, static_cast<float>(height_) - pointer.y);
-        io.MouseDown[0] = input->pointerHeld(0) || input->pointerPressed(0);
-        io.MouseDown[1] = input->pointerHeld(1) || input->pointerPressed(1);
+        io.MouseDown[0] = input->rawPointerHeld(0) || input->rawPointerPressed(0);
+        io.MouseDown[1] = input->rawPointerHeld(1) || input->rawPointerPressed(1);
+        feedKeys(io, *input);
     } else {
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
         io.MouseDown[0] = io.MouseDown[1] = false;

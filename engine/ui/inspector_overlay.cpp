@@ -3,173 +3,122 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/inspector.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/heap_allocations.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/store/settings.h"
+#include "engine/ui/ui_layout.h"
 
 namespace engine {
-namespace {
-
-// Fields as rows of text: the name, then the live value.
-class TextInspector final : public Inspector {
-public:
-    void field(std::string_view name, bool value) override { row(name, "%s", value ? "true" : "false"); }
-    void field(std::string_view name, int value) override { row(name, "%d", value); }
-    void field(std::string_view name, float value) override { row(name, "%.3f", value); }
-    void field(std::string_view name, Vec2 value) override { row(name, "(%.3f, %.3f)", value.x, value.y); }
-    void field(std::string_view name, Vec3 value) override {
-        row(name, "(%.3f, %.3f, %.3f)", value.x, value.y, value.z);
-    }
-    void field(std::string_view name, Color value) override {
-        ImGui::ColorButton("##colour", ImVec4(value.x, value.y, value.z, value.w), ImGuiColorEditFlags_NoTooltip,
-                           ImVec2(12, 12));
-        ImGui::SameLine();
-        row(name, "(%.2f, %.2f, %.2f, %.2f)", value.x, value.y, value.z, value.w);
-    }
-    void field(std::string_view name, std::string_view value) override {
-        row(name, "\"%.*s\"", static_cast<int>(value.size()), value.data());
-    }
-    void reference(std::string_view name, const SceneObject* target) override {
-        if (!target) return row(name, "%s", "absent");
-        const std::string path = target->path();
-        row(name, "%s", path.c_str());
-    }
-
-private:
-    template <class... Values>
-    static void row(std::string_view name, const char* format, Values... values) {
-        ImGui::Text("%.*s:", static_cast<int>(name.size()), name.data());
-        ImGui::SameLine();
-        ImGui::Text(format, values...);
-    }
-};
-
-}  // namespace
 
 void InspectorOverlay::handleInput(Engine& engine) {
-    const Input* input = engine.findService<Input>();
-    if (input && input->keyPressed("F1")) open_ = !open_;
-    if (open_) recordFrame(engine.phases());
+    recordFrame(engine);
+    Input* input = engine.findService<Input>();
+    if (!input) return;
+    if (gesture_.toggles(*input, engine.time().unpausedDeltaTime())) setOpen(engine, !open_);
+    withhold(*input);
 }
 
-void InspectorOverlay::recordFrame(const FramePhases& phases) {
-    graph_[next_] = phases.lastFrameSeconds();
-    next_ = (next_ + 1) % kGraphFrames;
-    recorded_ = std::min(recorded_ + 1, kGraphFrames);
+// Closing lets the game go on: a game left paused with nothing on screen to resume it would seem hung.
+void InspectorOverlay::setOpen(Engine& engine, bool open) {
+    open_ = open;
+    if (open_) return;
+    engine.setGamePaused(false);
+    window_ = {};
+    editingText_ = false;
 }
 
-// A bar per frame, oldest on the left, stacked by phase; the scale follows the slowest frame.
-void InspectorOverlay::drawFrameGraph() const {
-    static constexpr std::array<ImU32, FramePhases::kPhaseCount> kColours{
-        IM_COL32(120, 120, 140, 255), IM_COL32(230, 200, 80, 255), IM_COL32(90, 200, 120, 255),
-        IM_COL32(80, 160, 240, 255),  IM_COL32(170, 110, 230, 255), IM_COL32(240, 120, 80, 255),
-        IM_COL32(240, 90, 170, 255),  IM_COL32(90, 220, 220, 255),  IM_COL32(70, 70, 80, 255)};
-    float slowest = 1e-3f;
-    for (std::size_t i = 0; i < recorded_; ++i) {
-        float total = 0;
-        for (const float seconds : graph_[i]) total += seconds;
-        slowest = std::max(slowest, total);
-    }
-    const ImVec2 size(ImGui::GetContentRegionAvail().x, 90);
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    draw.AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y), IM_COL32(20, 20, 26, 255));
-    const float barWidth = size.x / static_cast<float>(kGraphFrames);
-    for (std::size_t age = 0; age < recorded_; ++age) {
-        const PhaseSeconds& frame = graph_[(next_ + kGraphFrames - recorded_ + age) % kGraphFrames];
-        const float x = origin.x + barWidth * static_cast<float>(kGraphFrames - recorded_ + age);
-        float bottom = origin.y + size.y;
-        for (std::size_t phase = 0; phase < frame.size(); ++phase) {
-            const float height = frame[phase] / slowest * size.y;
-            draw.AddRectFilled(ImVec2(x, bottom - height), ImVec2(x + std::max(barWidth, 1.0f), bottom), kColours[phase]);
-            bottom -= height;
-        }
-    }
-    ImGui::Dummy(size);
-    const PhaseSeconds& newest = graph_[(next_ + kGraphFrames - 1) % kGraphFrames];
-    for (std::size_t phase = 0; phase < newest.size(); ++phase) {
-        if (phase % 3 != 0) ImGui::SameLine();
-        ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(kColours[phase]), "%s %.2f ms",
-                           FramePhases::name(static_cast<FramePhases::Phase>(phase)), newest[phase] * 1000);
-    }
-    ImGui::Text("slowest of the last %zu frames: %.2f ms", recorded_, slowest * 1000);
+// The frame that just ended: its phases, its draw calls and the allocations since the last record.
+void InspectorOverlay::recordFrame(Engine& engine) {
+    const std::int64_t allocations = HeapAllocations::count();
+    graph_.record({.phaseSeconds = engine.phases().lastFrameSeconds(),
+                   .drawCalls = renderer_ ? renderer_->stats().drawCalls : 0,
+                   .allocations = allocations - allocationsAtLastFrame_});
+    allocationsAtLastFrame_ = allocations;
 }
+
+// A press belongs to where it began, and keeps its owner until it is released: a drag that starts
+// on the overlay and leaves it is still the overlay's, and one that starts in the game is the game's.
+void InspectorOverlay::withhold(Input& input) {
+    const bool over = covers(input.pointerPosition());
+    const bool pressed = input.rawPointerPressed(0) || input.rawPointerPressed(1);
+    const bool busy = input.rawPointerHeld(0) || input.rawPointerHeld(1) || input.rawPointerReleased(0) ||
+                      input.rawPointerReleased(1);
+    if (pressed || !busy) pressOnOverlay_ = over;
+    input.withhold(open_ && pressOnOverlay_, open_ && editingText_);
+}
+
+bool InspectorOverlay::covers(Vec2 position) const { return open_ && UiLayout::contains(window_, position); }
+
+namespace {
+// The overlay's text is smaller than the game's diagnostics: it has much more to show. The scale
+// takes effect for whatever is drawn while the font is pushed again, child windows included.
+constexpr float kTextScale = 0.8f;
+}  // namespace
 
 void InspectorOverlay::draw(Engine& engine) {
-    World& world = engine.world();
-    if (!selectionExists(world)) selected_ = nullptr;
-    const ImGuiIO& io = ImGui::GetIO();
+    ImGuiIO& io = ImGui::GetIO();
+    io.FontGlobalScale = kTextScale;
+    ImGui::PushFont(ImGui::GetFont());
+    const float width = std::min(io.DisplaySize.x - 16, std::max(io.DisplaySize.x * 0.45f, 520.0f));
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
-    ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x * 0.45f, io.DisplaySize.y - 16), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(width, io.DisplaySize.y - 16), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.88f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(6, 6));
     ImGui::Begin("Inspector", nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::Text("frame %lld   %zu objects", static_cast<long long>(engine.time().frameCount()), world.objects().size());
+    const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    window_ = Rect{at.x, io.DisplaySize.y - at.y - size.y, size.x, size.y};
+    drawToolbar(engine);
     ImGui::Separator();
-    drawFrameGraph();
+    graph_.draw();
     ImGui::Separator();
-    if (ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.45f), true)) {
-        for (const auto& object : world.objects())
-            if (!object->parent()) drawTree(*object);
-    }
-    ImGui::EndChild();
-    if (ImGui::BeginChild("selection", ImVec2(0, 0), true)) drawSelection(world);
-    ImGui::EndChild();
+    drawPanels(engine);
     ImGui::End();
+    ImGui::PopStyleVar();
+    ImGui::PopFont();
+    io.FontGlobalScale = 1;
+    // ImGui says at the start of a frame whether the last one left a field taking text.
+    editingText_ = io.WantTextInput;
 }
 
-void InspectorOverlay::drawTree(SceneObject& object) {
-    const auto& children = object.transform().children();
-    ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
-    if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
-    if (&object == selected_) flags |= ImGuiTreeNodeFlags_Selected;
-    if (!object.activeSelf()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.55f, 0.55f, 0.6f, 1));
-    const bool expanded = ImGui::TreeNodeEx(&object, flags, "%s%s  [%s]  layer %d", object.name().c_str(),
-                                            object.activeSelf() ? "" : " (inactive)", object.tag().c_str(),
-                                            object.layer());
-    if (!object.activeSelf()) ImGui::PopStyleColor();
-    if (ImGui::IsItemClicked()) selected_ = &object;
-    if (!expanded) return;
-    for (const Transform* child : children) drawTree(child->object());
-    ImGui::TreePop();
+void InspectorOverlay::drawToolbar(Engine& engine) {
+    const bool paused = engine.gamePaused();
+    if (ImGui::Button(paused ? "Resume" : "Pause")) engine.setGamePaused(!paused);
+    ImGui::SameLine();
+    if (!paused) ImGui::BeginDisabled();
+    if (ImGui::Button("Step")) engine.stepGameFrame();
+    if (!paused) ImGui::EndDisabled();
+    ImGui::SameLine();
+    ImGui::Text("frame %lld   %zu objects%s", static_cast<long long>(engine.time().frameCount()),
+                engine.world().objects().size(), paused ? "   paused" : "");
 }
 
-void InspectorOverlay::drawSelection(World&) {
-    if (!selected_) {
-        ImGui::TextUnformatted("Pick an object in the tree.");
-        return;
+void InspectorOverlay::drawPanels(Engine& engine) {
+    if (!ImGui::BeginTabBar("panels")) return;
+    if (beginPanel("Scene", Panel::Scene)) {
+        scene_.draw(engine.world());
+        ImGui::EndTabItem();
     }
-    const SceneObject& object = *selected_;
-    TextInspector fields;
-    const std::string path = object.path();
-    ImGui::TextUnformatted(path.c_str());
-    fields.field("active", object.activeSelf());
-    fields.field("tag", std::string_view(object.tag()));
-    fields.field("layer", object.layer());
-    const Transform& transform = object.transform();
-    fields.field("local position", transform.localPosition());
-    fields.field("local rotation", transform.localEulerAngles());
-    fields.field("local scale", transform.localScale());
-    for (const auto& component : object.allComponents()) {
-        ImGui::Separator();
-        const std::string type = TypeName::of(typeid(*component));
-        ImGui::Text("%s%s", type.c_str(), component->enabled() ? "" : " (disabled)");
-        ImGui::PushID(component.get());
-        ImGui::Indent();
-        component->describe(fields);
-        ImGui::Unindent();
-        ImGui::PopID();
+    if (beginPanel("Settings", Panel::Settings)) {
+        if (Settings* settings = engine.findService<Settings>())
+            settings_.draw(*settings);
+        else
+            ImGui::TextUnformatted("This game has no stored settings.");
+        ImGui::EndTabItem();
     }
+    if (beginPanel("Log", Panel::Log)) {
+        log_.draw(engine.log());
+        ImGui::EndTabItem();
+    }
+    ImGui::EndTabBar();
+    shownPanel_.reset();
 }
 
-// The selection is a plain pointer: it must be looked up before use, as the object may be gone.
-bool InspectorOverlay::selectionExists(const World& world) const {
-    if (!selected_) return false;
-    for (const auto& object : world.objects())
-        if (object.get() == selected_) return true;
-    return false;
+bool InspectorOverlay::beginPanel(const char* name, Panel panel) {
+    const ImGuiTabItemFlags flags = shownPanel_ == panel ? ImGuiTabItemFlags_SetSelected : 0;
+    return ImGui::BeginTabItem(name, nullptr, flags);
 }
 
 }  // namespace engine

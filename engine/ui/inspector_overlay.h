@@ -1,43 +1,66 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <optional>
 
-#include "engine/core/frame_phases.h"
+#include "engine/core/math.h"
+#include "engine/ui/inspector_overlay_gesture.h"
+#include "engine/ui/inspector_overlay_graph.h"
+#include "engine/ui/inspector_overlay_log.h"
+#include "engine/ui/inspector_overlay_scene.h"
+#include "engine/ui/inspector_overlay_settings.h"
 
 namespace engine {
 
 class Engine;
-class SceneObject;
-class World;
+class Input;
+class Renderer;
 
-// The inspector: F1 opens it over the running game, drawn with the immediate-mode GUI. It shows
-// the scene tree (names, active flags, tags, layers) and, for the object picked in it, the
-// transform and every component as the component describes itself; and a graph of the last 300
-// frames' time split by the frame's phases. While closed it costs one key look-up a frame.
+// The inspector: F1, or three fingers held on a touch screen, opens it over the running game,
+// drawn with the immediate-mode GUI. It can pause the game and step it a frame at a time; it
+// shows a graph of the last 300 frames (phases, draw calls, heap allocations) and, in panels,
+// the scene tree with the picked object's components, the stored settings as an editable table
+// and the log's last lines. While the pointer is over it or one of its fields takes text, the
+// game sees neither the pointer nor the keys. Closed, it costs the gesture's look at the input
+// and the recording of the frame into fixed room, which allocates nothing.
 class InspectorOverlay {
 public:
-    // At the start of the frame: F1 opens and closes it.
+    enum class Panel { Scene, Settings, Log };
+
+    // At the start of the frame, before the game reads the input.
     void handleInput(Engine& engine);
     bool open() const { return open_; }
-    void setOpen(bool open) { open_ = open; }
+    void setOpen(Engine& engine, bool open);
+    // Brings a panel to the front in the next frame the overlay is drawn.
+    void showPanel(Panel panel) { shownPanel_ = panel; }
     // Inside the immediate-mode GUI frame.
     void draw(Engine& engine);
 
+    // The draw calls of the frames come from this renderer, when there is one.
+    void setRenderer(const Renderer* renderer) { renderer_ = renderer; }
+    // Whether the overlay covers a position (pixels, origin bottom-left) as it was last drawn.
+    bool covers(Vec2 position) const;
+    const InspectorOverlayGraph& graph() const { return graph_; }
+    const InspectorOverlaySettings& settingsTable() const { return settings_; }
+
 private:
-    static constexpr std::size_t kGraphFrames = 300;
-    using PhaseSeconds = std::array<float, FramePhases::kPhaseCount>;
+    void recordFrame(Engine& engine);
+    void withhold(Input& input);
+    void drawToolbar(Engine& engine);
+    void drawPanels(Engine& engine);
+    bool beginPanel(const char* name, Panel panel);
 
-    void recordFrame(const FramePhases& phases);
-    void drawFrameGraph() const;
-    void drawTree(SceneObject& object);
-    void drawSelection(World& world);
-    bool selectionExists(const World& world) const;
-
-    std::array<PhaseSeconds, kGraphFrames> graph_{};  // a ring: the newest frame at next_ - 1
-    std::size_t next_ = 0;
-    std::size_t recorded_ = 0;
+    InspectorOverlayGesture gesture_;
+    InspectorOverlayGraph graph_;
+    InspectorOverlayScene scene_;
+    InspectorOverlaySettings settings_;
+    InspectorOverlayLog log_;
+    const Renderer* renderer_ = nullptr;
+    std::int64_t allocationsAtLastFrame_ = 0;
+    std::optional<Panel> shownPanel_;
+    Rect window_{};          // as last drawn, origin bottom-left; empty while closed
+    bool pressOnOverlay_ = false;  // the pointer's press (or, with none, its hover) is the overlay's
+    bool editingText_ = false;
     bool open_ = false;
-    const SceneObject* selected_ = nullptr;
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ void UiModule::attachToInput(Input* input) {
 }
 
 bool UiModule::pointerOverUi(Vec2 position) const {
-    return layout_.topmostAt(position) != nullptr || gui_.controlAt(position);
+    return layout_.topmostAt(position) != nullptr || gui_.controlAt(position) || inspector_.covers(position);
 }
 
 void UiModule::deliverInput(Engine& engine) {
@@ -94,10 +94,18 @@ void UiModule::deliverInput(Engine& engine) {
     // holds (objects came, went, showed or hid since, the window changed size) is it redone.
     if (!layout_.current(engine.world(), engine.screen())) layout_.rebuild(engine.world(), engine.screen());
     if (!input) return;
+    // The inspector holds the game: its controls take nothing until it goes on.
+    if (!engine.gameAdvancing()) return refuseClickRequests(*input);
     if (input->pointerPressed(0)) navigation_.clearFocus();
-    pointer_.route(*input, layout_, engine.world());
+    // A pointer the inspector withholds does not even show a hover on the controls under it.
+    if (!input->pointerWithheld()) pointer_.route(*input, layout_, engine.world());
     navigation_.route(*input, layout_, engine.world());
     carryOutClickRequests(*input);
+}
+
+void UiModule::refuseClickRequests(const Input& input) {
+    for (const std::string& name : input.clickRequests())
+        engine_.log().engine("click " + name + ": the game is paused in the inspector");
 }
 
 void UiModule::carryOutClickRequests(const Input& input) {
@@ -136,7 +144,7 @@ void UiModule::prepareFrame(Engine& engine) {
     drawList_.clear();
     painter_.paint(layout_, drawList_);
     gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
-                    engine.time().deltaTime());
+                    engine.time().unpausedDeltaTime());
     engine.world().runGuiDraws();
     if (inspector_.open()) inspector_.draw(engine);
     gui_.endFrame(drawList_);

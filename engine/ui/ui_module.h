@@ -54,6 +54,7 @@ private:
     void listenToControllers();
     void listenToGlContext();
     void carryOutClickRequests(const Input& input);
+    void refuseClickRequests(const Input& input);
     void detach();
 
     Engine& engine_;

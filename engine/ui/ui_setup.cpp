@@ -10,6 +10,7 @@ UiSetup::UiSetup(Engine& engine, Renderer* renderer)
     engine.addModule(*module_);
     engine.provide<UiModule>(*module_);
     if (renderer_) renderer_->addOverlay(*module_);
+    module_->inspector().setRenderer(renderer_);
 }
 
 UiSetup::~UiSetup() {

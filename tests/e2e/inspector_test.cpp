@@ -24,12 +24,13 @@ protected:
         }
     };
 
-    Picture shoot(const std::string& name, int frame, const std::string& script, bool autopilot) const {
+    Picture shoot(const std::string& name, int frame, const std::string& script, bool autopilot,
+                  const std::string& size = "1280x720") const {
         const auto input = folder / (name + ".txt");
         std::ofstream(input) << script;
         const auto shot = folder / (name + ".png");
         std::vector<std::string> arguments{"--headless", "--frames", std::to_string(frame + 1), "--dt", "0.0166667",
-                                           "--seed", "5", "--size", "1280x720", "--input", input.string(),
+                                           "--seed", "5", "--size", size, "--input", input.string(),
                                            "--data-dir", (folder / ("data-" + name)).string(),
                                            "--screenshot", std::to_string(frame) + ":" + shot.string()};
         if (autopilot) arguments.push_back("--autopilot");
@@ -80,6 +81,25 @@ TEST_F(InspectorTest, OpensOverTheRunAndClosesAgain) {
     const Picture reclosed =
         shoot("run-reclosed", 340, play + "300 key F1 down\n301 key F1 up\n320 key F1 down\n321 key F1 up\n", true);
     EXPECT_EQ(reclosed.rgba, closed.rgba);
+}
+
+// Paused in the inspector, the run stands still under it: two pictures far apart show the same game.
+TEST_F(InspectorTest, APausedRunStandsStillUnderTheOverlay) {
+    // At 800x600 the Pause button sits 38 pixels in and 47 down from the top (553 from the bottom).
+    const std::string script = "130 click PlayButton\n300 key F1 down\n301 key F1 up\n305 down 38 553\n306 up 38 553\n";
+    const Picture early = shoot("paused-early", 320, script, true, "800x600");
+    const Picture late = shoot("paused-late", 380, script, true, "800x600");
+    const Picture running = shoot("running", 380, "130 click PlayButton\n300 key F1 down\n301 key F1 up\n", true, "800x600");
+    ASSERT_EQ(early.rgba.size(), late.rgba.size());
+    int moved = 0, differs = 0;
+    for (int y = 0; y < early.height; y += 4) {
+        for (int x = 560; x < early.width; x += 4) {
+            moved += early.at(x, y) != late.at(x, y);
+            differs += late.at(x, y) != running.at(x, y);
+        }
+    }
+    EXPECT_EQ(moved, 0) << "nothing of the game moves while it is paused";
+    EXPECT_GT(differs, 0) << "a run that was not paused has gone on";
 }
 
 }  // namespace

@@ -3,17 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
+#include <thread>
 
+#include "engine/net/local_http_server.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
 // The real game headless with a trace: the file must be JSON that trace viewers read, its frames
-// one after another, each frame's phases inside it and every span of the engine's own work
-// nested inside whatever it overlaps.
+// one after another, each frame's phases inside it, every span of the engine's own work nested
+// inside whatever it overlaps on its thread, and work that spans frames (HTTP requests) as async
+// pairs that begin and end once each.
 class TraceTest : public ::testing::Test {
 protected:
     int run(const std::vector<std::string>& more) const {
@@ -31,6 +35,7 @@ protected:
 struct Span {
     std::string name, category;
     double begin, end;
+    int thread;
 };
 
 // Within the rounding of the printed microseconds.
@@ -49,12 +54,22 @@ TEST_F(TraceTest, TheTraceIsJsonWhoseEventsNestAndCoverTheFramesRun) {
     std::vector<Span> spans;
     std::vector<std::int64_t> frames;
     std::set<std::string> names;
+    std::map<std::string, std::pair<const nlohmann::json*, const nlohmann::json*>> async;  // by id: begin, end
     for (const auto& event : trace) {
-        ASSERT_EQ(event.at("ph"), "X");
+        const std::string phase = event.at("ph");
+        names.insert(event.at("name").get<std::string>());
+        if (phase == "b" || phase == "e") {
+            auto& ends = async[event.at("id").get<std::string>()];
+            auto& end = phase == "b" ? ends.first : ends.second;
+            EXPECT_EQ(end, nullptr) << "an async id " << phase << " twice: " << event;
+            end = &event;
+            continue;
+        }
+        ASSERT_EQ(phase, "X");
         ASSERT_GE(event.at("dur").get<double>(), 0.0);
         const double begin = event.at("ts").get<double>();
-        spans.push_back({event.at("name"), event.at("cat"), begin, begin + event.at("dur").get<double>()});
-        names.insert(spans.back().name);
+        spans.push_back({event.at("name"), event.at("cat"), begin, begin + event.at("dur").get<double>(),
+                         event.at("tid").get<int>()});
         if (spans.back().category == "frame") frames.push_back(event.at("args").at("frame").get<std::int64_t>());
     }
     std::vector<std::int64_t> expected(40);
@@ -62,13 +77,24 @@ TEST_F(TraceTest, TheTraceIsJsonWhoseEventsNestAndCoverTheFramesRun) {
     EXPECT_EQ(frames, expected);
 
     for (const char* name : {"input", "starts", "fixed steps", "frame callbacks", "waiting routines", "drawing", "UI",
-                             "end of frame", "pacing", "scene load", "shader build", "store commit"})
+                             "end of frame", "pacing", "scene load", "shader build", "store commit", "asset load",
+                             "http request"})
         EXPECT_TRUE(names.contains(name)) << name;
+
+    EXPECT_FALSE(async.empty());
+    for (const auto& [id, ends] : async) {
+        const auto [begin, end] = ends;
+        ASSERT_TRUE(begin && end) << "the async id " << id << " has both ends";
+        EXPECT_EQ(begin->at("name"), end->at("name"));
+        EXPECT_EQ(begin->at("cat"), end->at("cat"));
+        EXPECT_LE(begin->at("ts").get<double>(), end->at("ts").get<double>());
+    }
 
     for (std::size_t i = 0; i < spans.size(); ++i) {
         for (std::size_t j = i + 1; j < spans.size(); ++j) {
             const Span& a = spans[i];
             const Span& b = spans[j];
+            if (a.thread != b.thread) continue;  // a background font bake overlaps anything
             EXPECT_TRUE(apart(a, b) || inside(a, b) || inside(b, a))
                 << a.name << " [" << a.begin << ", " << a.end << "] overlaps " << b.name << " [" << b.begin << ", "
                 << b.end << "]";
@@ -79,6 +105,39 @@ TEST_F(TraceTest, TheTraceIsJsonWhoseEventsNestAndCoverTheFramesRun) {
         });
         EXPECT_TRUE(inAFrame) << spans[i].name << " at " << spans[i].begin;
     }
+}
+
+// The remote configuration from a real server that answers after a while: the request shows as
+// one async pair that begins in one frame and ends in a later one, its address without the query.
+TEST_F(TraceTest, AnHttpRequestIsAnAsyncPairThatSpansFrames) {
+    LocalHttpServer server;
+    server.server().Get("/config.json", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        response.set_content("{}", "application/json");
+    });
+    const auto file = folder / "run.json";
+    ASSERT_EQ(run({"--trace", file.string(), "--config-url", server.url("/config.json?key=secret")}), 0)
+        << TemporaryFolder::read(folder / "output.txt");
+    const nlohmann::json trace = nlohmann::json::parse(TemporaryFolder::read(file));
+
+    std::vector<std::pair<double, double>> frames;
+    for (const auto& event : trace)
+        if (event.at("cat") == "frame")
+            frames.emplace_back(event.at("ts").get<double>(), event.at("ts").get<double>() + event.at("dur").get<double>());
+    const auto frameAt = [&](double at) {
+        const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return at <= f.second; });
+        return found - frames.begin();
+    };
+    const nlohmann::json* begin = nullptr;
+    const nlohmann::json* end = nullptr;
+    for (const auto& event : trace) {
+        if (event.at("name") != "http request") continue;
+        if (event.at("ph") == "b" && event.at("args").at("detail") == server.url("/config.json")) begin = &event;
+        if (begin && event.at("ph") == "e" && event.at("id") == begin->at("id")) end = &event;
+    }
+    ASSERT_TRUE(begin && end) << "the configuration request, begun and ended";
+    EXPECT_EQ(end->at("args").at("detail"), "completed");
+    EXPECT_LT(frameAt(begin->at("ts").get<double>()), frameAt(end->at("ts").get<double>()));
 }
 
 TEST_F(TraceTest, ATraceFileThatCannotBeWrittenEndsTheStartWithStatusOne) {
