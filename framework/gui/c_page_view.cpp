@@ -67,7 +67,7 @@ void CPageView::PagePrevious() {
 }
 
 void CPageView::HandleMouseInput() {
-    const auto& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     const engine::Vec2 pointer = input.pointerPosition();
     const bool vertical = _ScrollType == eScrollType::ScorllVertical;
     const bool horizontal = _ScrollType == eScrollType::ScorllHorizontal;

@@ -5,6 +5,10 @@
 #include "engine/core/core.h"
 #include "framework/gui/scroll_types.h"
 
+namespace engine {
+class Input;
+}
+
 namespace framework {
 
 
@@ -63,6 +67,8 @@ private:
     void SetPageTargetPosition();
     void announce() const;
     engine::Transform& camera() const { return _CameraTransform->transform(); }
+
+    engine::ServiceRef<engine::Input> input_{*this};
 };
 
 }  // namespace framework

@@ -32,7 +32,7 @@ void CScrollView::update() {
 }
 
 void CScrollView::HandleMouseInput() {
-    const auto& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     const engine::Vec2 pointer = input.pointerPosition();
 
     if (input.pointerPressed(0) && !mbInputDisabled) {

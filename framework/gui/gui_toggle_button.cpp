@@ -22,7 +22,7 @@ void GUIToggleButton::start() {
     }
 
     if (!_settingForStorage.empty()) {
-        auto& settings = service<engine::Settings>();
+        engine::Settings& settings = *settings_;
         int index = 0;
         if (settings.hasKey(_settingForStorage))
             index = settings.getInt(_settingForStorage);
@@ -55,7 +55,7 @@ void GUIToggleButton::select(int index) {
     miCurrentSelectionIndex = index;
     if (index < static_cast<int>(_StateNames.size())) mstrObjectName = _StateNames[index];
     object().setName(mstrObjectName);
-    if (!_settingForStorage.empty()) service<engine::Settings>().setInt(_settingForStorage, index);
+    if (!_settingForStorage.empty()) settings_->setInt(_settingForStorage, index);
     updateLimits();
 }
 

@@ -122,7 +122,7 @@ bool Autopilot::blockedAhead(int bin) const {
 }
 
 void Autopilot::press(Steer steer) {
-    auto& input = service<engine::Input>();
+    engine::Input& input = *input_;
     const float width = static_cast<float>(engine().screen().width());
     const engine::Vec2 leftHalf(width * 0.25f, engine().screen().height() * 0.5f);
     const engine::Vec2 rightHalf(width * 0.75f, engine().screen().height() * 0.5f);

@@ -1,6 +1,11 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class Input;
+class Settings;
+}
+
 namespace game {
 
 // The player's flight: straight ahead along +z at a constant speed while a run is going, rolled
@@ -39,6 +44,8 @@ private:
     void roll(float degrees);
     void pullBack(float deltaTime);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<engine::Input> input_{*this};
     engine::Transform* mMyTransform = nullptr;  // the own transform; lives as long as this component
     engine::Vec3 mCameraBackPosition{0, 0, 0};
     float mfAcceSensivity = 0;

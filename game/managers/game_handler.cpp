@@ -9,12 +9,12 @@ engine::Instance<GameHandler> GameHandler::instance;
 
 void GameHandler::onCreate() {
     instance = this;
-    const int music = service<engine::Settings>().getInt(StoredKeys::kMusic);
+    const int music = settings_->getInt(StoredKeys::kMusic);
     if (music == 0) MusicOff();
     if (music == 1) MusicON();
 }
 
-bool GameHandler::switchOn(std::string_view key) const { return service<engine::Settings>().getInt(key) == 1; }
+bool GameHandler::switchOn(std::string_view key) const { return settings_->getInt(key) == 1; }
 
 void GameHandler::MusicOff() { _MusicAudioSource->setMute(true); }
 

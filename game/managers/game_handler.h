@@ -3,6 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // The game's own sounds and the mute state of the scene's music, one handler per scene. Each
@@ -28,6 +32,8 @@ protected:
 
 private:
     bool switchOn(std::string_view key) const;
+
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace game

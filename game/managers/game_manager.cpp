@@ -16,7 +16,7 @@ engine::Instance<GameManager> GameManager::instance;
 
 void GameManager::start() {
     instance = this;
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     // On a fresh device the music switch is not written yet; leave the source as its handler set it.
     if (settings.getInt(StoredKeys::kFirstTimeLoad) != 0) reapplyStoredMusicSwitch();
     settings.setInt(StoredKeys::kFirstTimeLoad, 1);
@@ -24,7 +24,7 @@ void GameManager::start() {
 }
 
 void GameManager::reapplyStoredMusicSwitch() const {
-    const int music = service<engine::Settings>().getInt(StoredKeys::kMusic);
+    const int music = settings_->getInt(StoredKeys::kMusic);
     if (music == 0) GameHandler::instance->MusicOff();
     if (music == 1) GameHandler::instance->MusicON();
 }

@@ -3,6 +3,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class Controls;
@@ -56,6 +60,7 @@ private:
     void reapplyStoredMusicSwitch() const;
     void PauseCountDown();
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     int reviveCount = 0;
     bool mbCountDownPaused = false;
     engine::Ref<engine::SceneObject> pauseScreen;

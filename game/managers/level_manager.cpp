@@ -10,7 +10,7 @@ namespace game {
 void LevelManager::start() {
     // The first segment, where the run begins, starts clear.
     if (inPlayScene()) _ObstacleCreationManager->LoadSecondTrackObstacles(_secondTrackCreationPoint->transform().position());
-    FirstRunDefaults::writeIfFresh(service<engine::Settings>());
+    FirstRunDefaults::writeIfFresh(*settings_);
 }
 
 bool LevelManager::inPlayScene() const { return engine().activeSceneIndex() == SceneIndex::kPlay; }

@@ -13,7 +13,7 @@ void ObstacleCreationManager::start() {
 }
 
 void ObstacleCreationManager::selectModeList() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
     switch (settings.getInt(StoredKeys::kGameMode)) {
         case 1: mSelectedMode = _EasyMode; break;
@@ -56,7 +56,7 @@ void ObstacleCreationManager::OnRestartShiftObstacle() {
 void ObstacleCreationManager::CheckSfxOnOrOff() {
     // The sound switch is read for the settings screen's notification; the obstacle sets carry no
     // background sounds of their own, so there is nothing to switch.
-    static_cast<void>(service<engine::Settings>().getInt(StoredKeys::kSound));
+    static_cast<void>(settings_->getInt(StoredKeys::kSound));
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "engine/render/text_mesh.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class ScreenManager;
@@ -44,6 +48,7 @@ private:
     void grantLongRunBonus();
     void advanceRatingCounter();
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     float mTime = 0;
     int mGameMode = 0;
     float mBestTime = 0;

@@ -14,9 +14,6 @@ namespace game {
 
 void ContinueAgain::start() {
     InitToContinueFromMain();
-    _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
-    _CollisionManager = world().findComponent<CollisionManager>("Player");
-    _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
     startRoutine(AnimateBtn());
 }
 
@@ -25,7 +22,7 @@ void ContinueAgain::InitToContinueFromMain() {
     ContinueManager& prices = *ContinueManager::instance;
     prices._RestartCoin = prices._RestartCoinStart * prices._CoinMultiplyer;
     _CoinNeededForContinue->setText(std::to_string(prices._RestartCoin));
-    _TotalCoins->setText(std::to_string(service<engine::Settings>().getInt(StoredKeys::kTotalCoins)));
+    _TotalCoins->setText(std::to_string(settings_->getInt(StoredKeys::kTotalCoins)));
 }
 
 // The continue is paid for by a rewarded advertisement; the controller calls back once, when the

@@ -2,6 +2,10 @@
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class CollisionManager;
@@ -30,9 +34,10 @@ private:
     void InitToContinueFromMain();
     engine::Routine AnimateBtn();
 
-    engine::Ref<ObstacleCreationManager> _obstacleCreationManager;
-    engine::Ref<CollisionManager> _CollisionManager;
-    engine::Ref<StatsManager> _StatsManager;
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::PathRef<ObstacleCreationManager> _obstacleCreationManager{*this, "/GameManager/LevelManager"};
+    engine::PathRef<CollisionManager> _CollisionManager{*this, "Player"};
+    engine::PathRef<StatsManager> _StatsManager{*this, "/GameManager/StatsManager"};
     engine::Ref<engine::SceneObject> yesBtn;
     engine::Ref<engine::SceneObject> noAdPop;
     engine::Vec2 up{1, 1};

@@ -12,7 +12,7 @@
 namespace game {
 
 void MainMenuScreen::start() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     if (settings.getInt(StoredKeys::kPlayMission) == 1) {
         _GiftShow->setActive(false);
         _GiftComplited->setActive(true);
@@ -37,7 +37,7 @@ void MainMenuScreen::start() {
 // A stored mode written from outside may sit at the end of the int range: the step saturates there.
 void MainMenuScreen::NextButton() {
     mSelectedMode = StoredCounter::add(mSelectedMode, 1);
-    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    settings_->setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 3) _NextButton->object().setActive(false);
     DislayBesAndtLastScore();
     showModeName();
@@ -46,7 +46,7 @@ void MainMenuScreen::NextButton() {
 
 void MainMenuScreen::PreviousButton() {
     mSelectedMode = StoredCounter::add(mSelectedMode, -1);
-    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    settings_->setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 1) _PreviousButton->object().setActive(false);
     DislayBesAndtLastScore();
     showModeName();
@@ -68,7 +68,7 @@ std::string MainMenuScreen::keyOf(const std::vector<std::string>& keys, int mode
 void MainMenuScreen::showModeName() { _ModeText->setText(keyOf(_ModeName, mSelectedMode)); }
 
 void MainMenuScreen::DislayBesAndtLastScore() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     const auto shown = [&](const std::vector<std::string>& keys) {
         const std::string key = keyOf(keys, mSelectedMode);
         const float seconds = key.empty() ? 0.0f : settings.getFloat(key);

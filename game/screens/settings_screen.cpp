@@ -19,11 +19,11 @@ constexpr const char* kTilt = "Tilt";
 }  // namespace
 
 void SettingsScreen::start() {
-    if (engine::SceneObject* scoring = world().find("Camera Scoring")) {
+    if (engine::SceneObject* scoring = scoringCamera_.get()) {
         mgSecondryCamera = scoring;
         scoring->setActive(false);
     }
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     if (settings.getInt(StoredKeys::kFirstTimeSettingsLoad) != 0)
         showStoredLabels();
     else
@@ -40,7 +40,7 @@ void SettingsScreen::start() {
 }
 
 void SettingsScreen::showStoredLabels() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     const std::string controls = settings.getString(StoredKeys::kControls);
     if (controls == kTouch || controls == kTilt) _ControlsText->setText(controls);
     const int sound = settings.getInt(StoredKeys::kSound);
@@ -50,7 +50,7 @@ void SettingsScreen::showStoredLabels() {
 }
 
 void SettingsScreen::writeFirstRunDefaults() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     _ControlsText->setText(kTouch);
     settings.setString(StoredKeys::kControls, kTouch);
     settings.setInt(StoredKeys::kSound, 1);
@@ -62,7 +62,7 @@ void SettingsScreen::writeFirstRunDefaults() {
 }
 
 void SettingsScreen::ControlButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const std::string controls = settings.getString(StoredKeys::kControls);
     const char* next = controls == kTouch ? kTilt : controls == kTilt ? kTouch : nullptr;
     if (!next) return;
@@ -71,18 +71,17 @@ void SettingsScreen::ControlButton() {
 }
 
 void SettingsScreen::SoundButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const int sound = settings.getInt(StoredKeys::kSound);
     if (sound != 0 && sound != 1) return;
     settings.setInt(StoredKeys::kSound, sound == 0 ? 1 : 0);
     _SoundText->setText(sound == 0 ? "On" : "Off");
     if (!inPlayScene()) return;
-    if (engine::SceneObject* level = world().find("GameManager/LevelManager"))
-        if (auto* obstacles = level->component<ObstacleCreationManager>()) obstacles->CheckSfxOnOrOff();
+    if (ObstacleCreationManager* obstacles = obstacles_.get()) obstacles->CheckSfxOnOrOff();
 }
 
 void SettingsScreen::MusicButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const int music = settings.getInt(StoredKeys::kMusic);
     if (music == 0) {
         settings.setInt(StoredKeys::kMusic, 1);
@@ -97,18 +96,16 @@ void SettingsScreen::MusicButton() {
 
 void SettingsScreen::SliderChange(float value) {
     engine().log().write(fmt::format("valuue  {}", value));
-    service<engine::Settings>().setFloat(StoredKeys::kSensitivity, value);
+    settings_->setFloat(StoredKeys::kSensitivity, value);
     hSliderValue = value;
 }
 
-void SettingsScreen::PrivacyPolicyButton() { service<engine::PlatformServices>().openUrl(_PrivacyPolicyUrl); }
+void SettingsScreen::PrivacyPolicyButton() { platform_->openUrl(_PrivacyPolicyUrl); }
 
 bool SettingsScreen::inPlayScene() const { return engine().activeSceneIndex() == SceneIndex::kPlay; }
 
 void SettingsScreen::refreshPlayerControls() const {
-    engine::SceneObject* player = world().find("Player");
-    if (!player) throw engine::MissingReference("the scene object \"Player\" is absent");
-    if (auto* controls = player->component<Controls>()) controls->ChangeControls();
+    playerControls_->ChangeControls();
 }
 
 void SettingsScreen::BackButton() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void SteeringHint::onEnable() {
-    const bool tilt = service<engine::Settings>().getString(StoredKeys::kControls) == "Tilt";
+    const bool tilt = settings_->getString(StoredKeys::kControls) == "Tilt";
     if (engine::Label* text = _HintText.get()) text->setText(tilt ? kTiltHint : kTouchHint);
 }
 

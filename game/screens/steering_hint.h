@@ -2,6 +2,10 @@
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // The countdown's hint, naming the steering the player chose in the settings: holding left or
@@ -15,6 +19,9 @@ public:
 
 protected:
     void onEnable() override;
+
+private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace game

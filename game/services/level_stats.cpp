@@ -16,10 +16,10 @@ void LevelStats::onCreate() {
     object().keepAcrossLoads();
 }
 
-void LevelStats::start() { levelsPlayed = service<engine::Settings>().getInt("LevelsPlayed", 0); }
+void LevelStats::start() { levelsPlayed = settings_->getInt("LevelsPlayed", 0); }
 
 void LevelStats::UpdateLevelPlayed(const std::string& diff, int level) {
-    engine::Settings& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     engine::Log& log = engine().log();
     Integration* driver = Integration::instance.get();
     const std::string levelKey = std::to_string(level) + diff;

@@ -3,6 +3,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // Counts distinct completed levels and sessions for level- and session-based games and reports
@@ -22,6 +26,7 @@ protected:
     void start() override;
 
 private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
     int levelsPlayed = 0;
 };
 

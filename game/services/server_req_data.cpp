@@ -30,7 +30,7 @@ APIData& ServerReqData::apiData() const {
 }
 
 engine::Routine ServerReqData::GetData() {
-    const std::shared_ptr<engine::HttpRequest> request = service<engine::Http>().get(url);
+    const std::shared_ptr<engine::HttpRequest> request = http_->get(url);
     co_await *request;
     if (request->connectionError()) co_return;
     // An error status is a failed download, whatever its body says: mapping it would overwrite the

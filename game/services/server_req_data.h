@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "game/services/server_data.h"
 
+namespace engine {
+class Http;
+}
+
 namespace game {
 
 struct APIData;
@@ -28,6 +32,7 @@ private:
     void logDocument(const std::string& text);
     APIData& apiData() const;
 
+    engine::ServiceRef<engine::Http> http_{*this};
     ServerData serverData;
     APIData* apiData_ = nullptr;
     std::string url;
