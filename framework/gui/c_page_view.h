@@ -40,6 +40,8 @@ public:
     engine::Vec3 targetPosition() const { return mvTargetPosition; }
     const std::vector<engine::Ref<engine::SceneObject>>& masks() const { return _MaskArray; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void onEnable() override;

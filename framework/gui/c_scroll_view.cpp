@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 
 namespace framework {
@@ -96,6 +97,16 @@ void CScrollView::moveTowardsTargetPosition() {
     } else if (meState != eScrollState::Scorll_Settled) {
         meState = eScrollState::Scorll_Settled;
     }
+}
+
+void CScrollView::describe(engine::Inspector& inspector) const {
+    inspector.field("state", scrollStateName(meState));
+    inspector.field("sensitivity", _Sensitivity);
+    inspector.field("bounce effect", _BounceEffect);
+    inspector.field("static drag", _StaticDrag);
+    inspector.field("scroll speed factor", _ScrollSpeedFactor);
+    inspector.field("target position", mvTargetPosition);
+    inspector.field("velocity", mvVelocityOfSceneObject);
 }
 
 }  // namespace framework

@@ -34,6 +34,8 @@ public:
         meState = eScrollState::Scorll_Thrown;
     }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
     void onDestroy() override;

@@ -1,5 +1,6 @@
 #include "framework/gui/gui_toggle_button.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "engine/ui/image.h"
 
@@ -74,6 +75,16 @@ void GUIToggleButton::updateLimits() {
     if (!_EnableLimitedIndex) return;
     mbNextDisabled = miCurrentSelectionIndex >= stateCount() - 1;
     mbPreviousDisabled = miCurrentSelectionIndex <= 0;
+}
+
+void GUIToggleButton::describe(engine::Inspector& inspector) const {
+    inspector.field("selection", miCurrentSelectionIndex);
+    inspector.field("states", stateCount());
+    inspector.field("limited index", _EnableLimitedIndex);
+    inspector.field("responds to input", _RespondsToInput);
+    inspector.field("setting for storage", _settingForStorage);
+    engine::describeReference(inspector, "next button", _toggleNextButton);
+    engine::describeReference(inspector, "previous button", _togglePreviousButton);
 }
 
 }  // namespace framework

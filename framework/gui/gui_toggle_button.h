@@ -36,6 +36,8 @@ public:
 
     int currentSelection() const { return miCurrentSelectionIndex; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

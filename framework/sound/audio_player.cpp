@@ -1,6 +1,7 @@
 #include "framework/sound/audio_player.h"
 
 #include "engine/audio/clip_library.h"
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 
 namespace framework {
@@ -72,5 +73,12 @@ void AudioPlayer::OnSlowDown(bool pState) {
 
 void AudioPlayer::GamePaused() { source().setPitch(1.0f); }
 void AudioPlayer::GameResumed() { source().setPitch(mbSlowDown ? 0.5f : 1.0f); }
+
+void AudioPlayer::describe(engine::Inspector& inspector) const {
+    inspector.field("volume", _Volume);
+    inspector.field("mute", _Mute);
+    inspector.field("clips", static_cast<int>(_ClipNames.size()));
+    inspector.field("slowed down", mbSlowDown);
+}
 
 }  // namespace framework

@@ -34,6 +34,8 @@ public:
     void GamePaused();
     void GameResumed();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     AudioPlayer(std::string storageName, std::string muteName)
         : _StorageName(std::move(storageName)), _MuteName(std::move(muteName)) {}

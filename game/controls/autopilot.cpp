@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/controls/controls.h"
@@ -132,6 +133,14 @@ void Autopilot::press(Steer steer) {
         input.pressPointer(0, steer == Steer::Left ? leftHalf : rightHalf);
     }
     mLastSteer = steer;
+}
+
+void Autopilot::describe(engine::Inspector& inspector) const {
+    inspector.field("margin", _margin);
+    inspector.field("obstacle tags", static_cast<int>(_obstacleTags.size()));
+    inspector.field("obstacles watched", static_cast<int>(mObstacles.size()));
+    inspector.field("steering", mLastSteer == Steer::Left ? "left" : mLastSteer == Steer::Right ? "right" : "none");
+    engine::describeReference(inspector, "controls", mControls);
 }
 
 }  // namespace game

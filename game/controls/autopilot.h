@@ -23,6 +23,8 @@ public:
     // Angular clearance kept around every obstacle, degrees.
     float _margin = 4;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

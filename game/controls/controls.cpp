@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/settings.h"
@@ -79,5 +80,16 @@ void Controls::OnGameOver() {
 void Controls::OnGamaPause() { requireSibling<engine::RigidBody>().setKinematic(true); }
 
 void Controls::OnGameResume() { requireSibling<engine::RigidBody>().setKinematic(false); }
+
+void Controls::describe(engine::Inspector& inspector) const {
+    inspector.field("steering", _GamePlayControl == eGamePlayControl::ScreenTouch ? "touch" : "tilt");
+    inspector.field("speed", _speed);
+    inspector.field("rotation speed", _rotationSpeed);
+    inspector.field("sensitivity", mfAcceSensivity);
+    inspector.field("tilt threshold", _TilteCondition);
+    inspector.field("back distance", _backDistance);
+    inspector.field("back speed", _backSpeed);
+    inspector.field("pull-back target", mCameraBackPosition);
+}
 
 }  // namespace game

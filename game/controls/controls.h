@@ -33,6 +33,8 @@ public:
     float sensitivity() const { return mfAcceSensivity; }
     engine::Vec3 pullBackTarget() const { return mCameraBackPosition; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

@@ -1,5 +1,6 @@
 #include "game/managers/game_handler.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/managers/stored_keys.h"
 
@@ -32,6 +33,12 @@ void GameHandler::CountDownSounds(const engine::AudioClipRef& AcCountDown) {
 
 void GameHandler::PlayCrashSound(const engine::AudioClipRef& mCrash) {
     if (switchOn(StoredKeys::kMusic)) _SoundAudioSource->playOneShot(mCrash, 1.0f);
+}
+
+void GameHandler::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "sound source", _SoundAudioSource);
+    engine::describeReference(inspector, "music source", _MusicAudioSource);
+    inspector.field("button click sound", _ButtonClickSound ? std::string_view(_ButtonClickSound->name()) : "none");
 }
 
 }  // namespace game

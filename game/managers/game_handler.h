@@ -27,6 +27,8 @@ public:
     void CountDownSounds(const engine::AudioClipRef& AcCountDown);
     void PlayCrashSound(const engine::AudioClipRef& mCrash);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
 

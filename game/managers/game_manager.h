@@ -50,6 +50,8 @@ public:
     // Whether the countdown was under way when the run paused: resuming goes on with it.
     bool countDownPaused() const { return mbCountDownPaused; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     // Leaving the window or the phone's foreground pauses a run at any moment, the countdown

@@ -28,6 +28,8 @@ public:
     void CreateObstaclesOnFirstTrack(const engine::Transform& pCreationPointSet);
     void CreateObstaclesOnSecondTrack(const engine::Transform& pCreationPointSet);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

@@ -35,6 +35,8 @@ public:
 
     const engine::Ref<engine::SceneObject>& hittedObstacleRoot() const { return mHittedObstacleRoot; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
@@ -107,6 +108,20 @@ void StatsManager::Init() {
 void StatsManager::ScoringTextEnableDisable(bool pbTextObject) {
     _TotalCoinLabel->setEnabled(pbTextObject);
     _TotalCoinsText->setEnabled(pbTextObject);
+}
+
+void StatsManager::describe(engine::Inspector& inspector) const {
+    inspector.field("run time", mTime);
+    inspector.field("best time", mBestTime);
+    inspector.field("time since last crash", mfTime);
+    inspector.field("game mode", mGameMode);
+    inspector.field("total coins", _TotalCoins);
+    inspector.field("coins at the last crash", CoinsAtThatTime);
+    engine::describeReference(inspector, "timer text", _timerText);
+    engine::describeReference(inspector, "best time text", _bestTimeText);
+    engine::describeReference(inspector, "total coins text", _TotalCoinsText);
+    engine::describeReference(inspector, "total coin label", _TotalCoinLabel);
+    engine::describeReference(inspector, "screen manager", _screenManager);
 }
 
 }  // namespace game

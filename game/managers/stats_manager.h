@@ -38,6 +38,8 @@ public:
     // "1  Coin", "2  Coins": what a crash earned, as the HUD shows it.
     static std::string formatCoins(int coins);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

@@ -1,5 +1,6 @@
 #include "game/screens/continue_again.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
@@ -70,6 +71,16 @@ engine::Routine ContinueAgain::AnimateBtn() {
             }
         }
     }
+}
+
+void ContinueAgain::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "coins needed text", _CoinNeededForContinue);
+    engine::describeReference(inspector, "total coins text", _TotalCoins);
+    engine::describeReference(inspector, "yes button", yesBtn);
+    engine::describeReference(inspector, "no advertisement pop-up", noAdPop);
+    inspector.field("pulse from", up);
+    inspector.field("pulse to", down);
+    inspector.field("pulse speed", speed);
 }
 
 }  // namespace game

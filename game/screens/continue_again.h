@@ -26,6 +26,8 @@ public:
     void setYesButton(engine::Ref<engine::SceneObject> button) { yesBtn = std::move(button); }
     void setNoAdPopUp(engine::Ref<engine::SceneObject> popUp) { noAdPop = std::move(popUp); }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

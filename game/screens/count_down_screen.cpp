@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 
@@ -56,6 +57,15 @@ void CountDownScreen::finish() {
     GameManager::instance->OnGameStart();
     if (engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen)) next->setActive(true);
     object().setActive(false);
+}
+
+void CountDownScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("step", textOf(_CountDown));
+    inspector.field("display duration", _DisplayDuration);
+    inspector.field("pop scale", _PopScale);
+    inspector.field("pop duration", _PopDuration);
+    inspector.field("on finish load screen", _OnFinishLoadScreen);
+    engine::describeReference(inspector, "step text", _StepText);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
@@ -61,6 +62,14 @@ void GameOverScreen::Settings() {
 void GameOverScreen::Home() {
     engine().loadScene(SceneIndex::kMenu);
     buttonSound_.play(_buttonPressClip, 0.5f);
+}
+
+void GameOverScreen::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "total coins", _TotalCoins);
+    engine::describeReference(inspector, "run time text", _RunTimeText);
+    engine::describeReference(inspector, "best time text", _BestTimeText);
+    engine::describeReference(inspector, "new best mark", _NewBestMark);
+    engine::describeReference(inspector, "setting page", settingPage);
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     void Home();
     void Settings();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onEnable() override;
     void start() override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
@@ -76,6 +77,18 @@ void MainMenuScreen::DislayBesAndtLastScore() {
     };
     _BestTimeText->setText(shown(_BestKeys));
     _LastPlayedText->setText(shown(_LastPlayKeys));
+}
+
+void MainMenuScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("selected mode", mSelectedMode);
+    inspector.field("mode name", keyOf(_ModeName, mSelectedMode));
+    engine::describeReference(inspector, "mode text", _ModeText);
+    engine::describeReference(inspector, "best time text", _BestTimeText);
+    engine::describeReference(inspector, "last played text", _LastPlayedText);
+    engine::describeReference(inspector, "next button", _NextButton);
+    engine::describeReference(inspector, "previous button", _PreviousButton);
+    engine::describeReference(inspector, "gift show", _GiftShow);
+    engine::describeReference(inspector, "gift completed", _GiftComplited);
 }
 
 }  // namespace game

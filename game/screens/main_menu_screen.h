@@ -33,6 +33,8 @@ public:
 
     int selectedMode() const { return mSelectedMode; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/platform/platform_services.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
@@ -122,5 +123,15 @@ void SettingsScreen::BBack() {
 }
 
 void SettingsScreen::BHome() { engine().loadScene(SceneIndex::kMenu); }
+
+void SettingsScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("slider value", hSliderValue);
+    inspector.field("privacy policy address", _PrivacyPolicyUrl);
+    engine::describeReference(inspector, "controls text", _ControlsText);
+    engine::describeReference(inspector, "sound text", _SoundText);
+    engine::describeReference(inspector, "music text", _MusicText);
+    engine::describeReference(inspector, "sensitivity slider", senSlider);
+    engine::describeReference(inspector, "scoring camera", mgSecondryCamera);
+}
 
 }  // namespace game

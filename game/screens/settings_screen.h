@@ -41,6 +41,8 @@ public:
 
     float sliderValue() const { return hSliderValue; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

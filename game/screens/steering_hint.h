@@ -17,6 +17,8 @@ public:
 
     engine::Ref<engine::Label> _HintText;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onEnable() override;
 

@@ -1,5 +1,6 @@
 #include "game/services/level_stats.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/services/integration.h"
 
@@ -38,6 +39,13 @@ void LevelStats::UpdateLevelPlayed(const std::string& diff, int level) {
         log.write(std::to_string(sessions));
         if (driver) driver->OnSessionReached(sessions);
     }
+}
+
+void LevelStats::describe(engine::Inspector& inspector) const {
+    inspector.field("difficulty", difficulty);
+    inspector.field("level based game", Level_Based_Game);
+    inspector.field("session based game", Session_Based_Game);
+    inspector.field("levels played", levelsPlayed);
 }
 
 }  // namespace game

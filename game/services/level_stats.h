@@ -21,6 +21,8 @@ public:
 
     void UpdateLevelPlayed(const std::string& diff, int level);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;
