@@ -53,10 +53,13 @@ void CountDownScreen::pop(float shownFor) const {
     _StepText->transform().setLocalScale(engine::Vec3(scale, scale, 1));
 }
 
+// A missing next screen still lets the run start and the countdown go; it is reported after.
 void CountDownScreen::finish() {
     GameManager::instance->OnGameStart();
-    if (engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen)) next->setActive(true);
+    engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen);
+    if (next) next->setActive(true);
     object().setActive(false);
+    if (!next) throw engine::MissingReference("no scene object is at " + _OnFinishLoadScreen);
 }
 
 void CountDownScreen::describe(engine::Inspector& inspector) const {
