@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/services/adjust_service.h"
 #include "game/services/analytics_service.h"
@@ -214,6 +215,14 @@ void GoogleAdMobController::reportRevenue(AdFormat format, const AdValue& value)
 APIData& GoogleAdMobController::apiData() const {
     if (!apiData_) throw engine::MissingReference("GoogleAdMobController has no configuration asset");
     return *apiData_;
+}
+
+void GoogleAdMobController::describe(engine::Inspector& inspector) const {
+    inspector.field("version", version);
+    inspector.field("can show interstitial", canShowInterstitialad);
+    inspector.field("can show rewarded", canShowRewardad);
+    inspector.field("interstitial loaded", interstitialAd != nullptr);
+    inspector.field("rewarded loaded", rewardedAd != nullptr);
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ public:
     void RequestAndLoadRewardedAd();
     void DestroyInterstitialAd();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;

@@ -1,5 +1,6 @@
 #include "game/services/server_req_data.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/net/http.h"
 #include "engine/net/json_fields.h"
 #include "engine/net/secret_mask.h"
@@ -66,6 +67,11 @@ void ServerReqData::logDocument(const std::string& text) {
     }
     engine().log().engine("the configuration document (" + std::to_string(text.size()) +
                           " bytes) is not logged: it names a secret where it cannot be hidden");
+}
+
+void ServerReqData::describe(engine::Inspector& inspector) const {
+    inspector.field("address", url);
+    inspector.field("test mode", TestMode);
 }
 
 }  // namespace game

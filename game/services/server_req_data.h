@@ -23,6 +23,8 @@ public:
     void setTestMode(bool pTestMode) { TestMode = pTestMode; }
     const ServerData& lastDocument() const { return serverData; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;
