@@ -53,7 +53,9 @@ public:
     // that does not say shows its type alone.
     virtual void describe(Inspector& /*inspector*/) const {}
 
-    // A stored service of the engine (settings, input, audio ...); throws when it is absent.
+    // A stored service of the engine (settings, input, audio ...); throws when it is absent. A
+    // component that needs a service holds it in a ServiceRef member instead, found once and its
+    // absence reported once.
     template <class T>
     T& service() const;
 

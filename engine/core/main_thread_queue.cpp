@@ -25,6 +25,8 @@ void MainThreadQueue::drain() {
 void MainThreadQueue::runGuarded(const Step& step) {
     try {
         step.work();
+    } catch (const ReportedAbsence&) {
+        // Reported when it was first reached.
     } catch (const MissingReference& fault) {
         reportFault(step.origin, "missing reference", fault.what());
     } catch (const std::exception& fault) {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/missing_reference.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
@@ -76,10 +77,10 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     touch();
 }
 
-Transform* Transform::findChild(std::string_view name) const {
+Transform& Transform::findChild(std::string_view name) const {
     for (Transform* child : children_)
-        if (child->object().name() == name) return child;
-    return nullptr;
+        if (child->object().name() == name) return *child;
+    throw MissingReference(owner_.path() + " has no child named \"" + std::string(name) + "\"");
 }
 
 Transform& Transform::root() {

@@ -52,7 +52,9 @@ public:
     // Keeps the world pose when keepWorldPose is true, else keeps the local values.
     void setParent(Transform* parent, bool keepWorldPose = true);
     const std::vector<Transform*>& children() const { return children_; }
-    Transform* findChild(std::string_view name) const;
+    // The first direct child of that name. A renamed or missing child is an absent reference that
+    // names this object's path and the name asked for, never a null transform.
+    Transform& findChild(std::string_view name) const;
     Transform& root();
 
     // Grows whenever this transform or one of its ancestors changes; lets modules (physics,

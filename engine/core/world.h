@@ -69,6 +69,8 @@ public:
     void guard(Component& component, const char* callbackName, Callback&& callback) {
         try {
             callback();
+        } catch (const ReportedAbsence&) {
+            // Its first reach was reported; this callback only ends.
         } catch (const MissingReference& fault) {
             reportFault(component, callbackName, "missing reference", fault.what());
         } catch (const std::exception& fault) {

@@ -10,4 +10,15 @@ enum class ActionState : int {
     ActionComplete = 3,
 };
 
+// The state's word, for the inspector.
+inline const char* actionStateName(ActionState state) {
+    switch (state) {
+        case ActionState::ActionNotRunning: return "not running";
+        case ActionState::ActionRun: return "running";
+        case ActionState::ActionPause: return "paused";
+        case ActionState::ActionComplete: return "complete";
+    }
+    return "unknown";
+}
+
 }  // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/actions/c_action.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 void CAction::pauseAction() {
@@ -36,6 +38,13 @@ void CAction::advance(float& progress, float rate, float step) {
 
 void CAction::reportCompletion() {
     if (internalAnimationCallBack) internalAnimationCallBack(*this);
+}
+
+void CAction::describe(engine::Inspector& inspector) const {
+    inspector.field("state", actionStateName(meState));
+    inspector.field("duration", _Duration);
+    inspector.field("self update", _SelfUpdate);
+    inspector.field("frame rate dependant", _FrameRateDependant);
 }
 
 }  // namespace framework

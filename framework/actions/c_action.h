@@ -35,6 +35,8 @@ public:
 
     ActionState state() const { return meState; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     // The fixed frame step: fifty single-precision additions of it stay just below 1.
     static constexpr float kFixedStep = 0.02f;

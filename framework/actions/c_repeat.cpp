@@ -1,5 +1,7 @@
 #include "framework/actions/c_repeat.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 void CRepeat::actionWithAction(CAction& pAction, int pLoops) {
@@ -64,6 +66,12 @@ void CRepeat::update() {
     if (!restartNextFrame_ || paused_ || engine().time().frameCount() == deferredInFrame_) return;
     restartNextFrame_ = false;
     runChild();
+}
+
+void CRepeat::describe(engine::Inspector& inspector) const {
+    CAction::describe(inspector);
+    inspector.field("loops", _loop);
+    engine::describeReference(inspector, "repeated action", mTargetAction);
 }
 
 }  // namespace framework

@@ -21,6 +21,8 @@ public:
     void resumeAction() override;
     void OnInternalCallBack(CAction& action) override;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
 

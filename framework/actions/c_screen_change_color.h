@@ -40,7 +40,9 @@ protected:
     float tweenStep() const override { return kFixedStep; }
 
 private:
-    engine::SceneLighting* lighting() const { return engine().findService<engine::SceneLighting>(); }
+    engine::SceneLighting* lighting() const { return lighting_.get(); }
+
+    engine::ServiceRef<engine::SceneLighting> lighting_{*this};
 };
 
 }  // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/actions/c_sequence.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 void CSequence::actionWithActions(std::vector<engine::Ref<CAction>> actions) {
@@ -37,6 +39,12 @@ void CSequence::runCurrent() {
     // end counts as a child that no longer exists.
     if (actionIndex >= static_cast<int>(marrActionsArray.size())) return;
     if (CAction* child = marrActionsArray[static_cast<std::size_t>(actionIndex)].get()) child->runAction();
+}
+
+void CSequence::describe(engine::Inspector& inspector) const {
+    CAction::describe(inspector);
+    inspector.field("actions", static_cast<int>(marrActionsArray.size()));
+    inspector.field("current action", actionIndex);
 }
 
 }  // namespace framework

@@ -23,6 +23,8 @@ public:
     // Any report advances the sequence; the reporter is not compared with the running child.
     void OnInternalCallBack(CAction& action) override;
 
+    void describe(engine::Inspector& inspector) const override;
+
 private:
     // Runs the child at actionIndex; a destroyed child stops the sequence without a report.
     void runCurrent();

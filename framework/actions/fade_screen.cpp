@@ -1,5 +1,7 @@
 #include "framework/actions/fade_screen.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 void FadeScreen::start() {
@@ -37,6 +39,16 @@ void FadeScreen::showColorAt(float progress) {
     mV4CurrentColor = mV4StartColor + mV4ColorDifference * fraction;
     mCurrentColor = mV4CurrentColor;
     if (engine::Image* image = mGUITexture.get()) image->setColor(mCurrentColor);
+}
+
+void FadeScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("duration", _Duration);
+    inspector.field("frame rate dependant", _FrameRateDependant);
+    inspector.field("end colour", _EndColor);
+    inspector.field("current colour", mCurrentColor);
+    inspector.field("time", mfTime);
+    inspector.field("fading", mAnimationActive);
+    engine::describeReference(inspector, "image", mGUITexture);
 }
 
 }  // namespace framework

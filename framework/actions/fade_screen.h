@@ -23,6 +23,8 @@ public:
     // True: time advances by the frame time; false: by a fixed 0.02 a frame.
     bool _FrameRateDependant = false;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/inspector.h"
 #include "framework/actions/c_action.h"
 
 namespace framework {
@@ -25,6 +26,12 @@ public:
         if (!hasTarget()) return;
         if (!rules_.writesAStillLine && mfDistanceMagnitude <= 0) return;
         write(valueAt(completion));
+    }
+
+    void describe(engine::Inspector& inspector) const override {
+        CAction::describe(inspector);
+        inspector.field("progress", mfMagnitudeDisplacement);
+        inspector.field("destination", destinationValue());
     }
 
 protected:

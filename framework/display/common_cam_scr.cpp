@@ -1,5 +1,6 @@
 #include "framework/display/common_cam_scr.h"
 
+#include "engine/core/inspector_reference.h"
 #include "framework/display/detect_leaks.h"
 #include "framework/display/fps_scr.h"
 
@@ -37,6 +38,18 @@ void CommonCamScr::update() {
         previousPos = target;
     }
     transform().setPosition(target);
+}
+
+void CommonCamScr::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "followed object", _clientTransform);
+    inspector.field("smooth follow", _smoothFollow);
+    inspector.field("limit x", _limitX);
+    inspector.field("limit y", _limitY);
+    inspector.field("default frame rate", _defaultFrameRate);
+    inspector.field("frame rate", _curFrameRate);
+    inspector.field("remove vertical sync", _removeVsync);
+    inspector.field("fastest frame rate", _fastestFrameRate);
+    inspector.field("frames per second shown", _fpsEnabled);
 }
 
 }  // namespace framework

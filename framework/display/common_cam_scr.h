@@ -22,6 +22,8 @@ public:
 
     int currentFrameRate() const { return _curFrameRate; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

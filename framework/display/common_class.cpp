@@ -10,11 +10,11 @@ void CommonClass::start() {
     shared._OpenGUIScreenMagInt = 0;
     shared._CurrentLevelScore = 0;
     shared._CurrentLevelStars = 0;
-    shared._CountForRateGame = service<engine::Settings>().getInt("RateCount");
+    shared._CountForRateGame = settings_->getInt("RateCount");
 }
 
 void CommonClass::applicationQuitting() {
-    service<engine::Settings>().setInt("RateCount", shared(world())._CountForRateGame);
+    settings_->setInt("RateCount", shared(world())._CountForRateGame);
 }
 
 }  // namespace framework

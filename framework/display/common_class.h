@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace framework {
 
 // Values shared across the whole run, and the rating counter carried in stored settings.
@@ -24,6 +28,9 @@ public:
 protected:
     void start() override;
     void applicationQuitting() override;
+
+private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace framework {
@@ -35,6 +36,13 @@ void ParallaxBgScr::update() {
     }
     uvPosition.x = offsetX;
     meshMaterial->setMainTextureOffset(uvPosition);
+}
+
+void ParallaxBgScr::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "player object", _goPlayerObjectTransform);
+    inspector.field("speed factor", _fspeedFactor);
+    inspector.field("continuous scroll", _bContiniousScroll);
+    inspector.field("distance", mfdist);
 }
 
 }  // namespace framework

@@ -14,6 +14,8 @@ public:
 
     engine::Vec2 offset() const { return uvPosition; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

@@ -1,5 +1,6 @@
 #include "framework/gui/c_page_view.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
@@ -67,7 +68,7 @@ void CPageView::PagePrevious() {
 }
 
 void CPageView::HandleMouseInput() {
-    const auto& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     const engine::Vec2 pointer = input.pointerPosition();
     const bool vertical = _ScrollType == eScrollType::ScorllVertical;
     const bool horizontal = _ScrollType == eScrollType::ScorllHorizontal;
@@ -114,6 +115,17 @@ void CPageView::moveTowardsTargetPosition() {
         camera().translateSelf(tvPositionDiff * engine().time().deltaTime() * _ScrollSpeed);
     else
         meState = eScrollState::Scorll_Settled;
+}
+
+void CPageView::describe(engine::Inspector& inspector) const {
+    inspector.field("state", scrollStateName(meState));
+    inspector.field("current page", mCurPageNumber);
+    inspector.field("pages", _NumPages);
+    inspector.field("page size", _PageSize);
+    inspector.field("scroll speed", _ScrollSpeed);
+    inspector.field("sensitivity", _Sensitivity);
+    inspector.field("target position", mvTargetPosition);
+    engine::describeReference(inspector, "camera", _CameraTransform);
 }
 
 }  // namespace framework

@@ -5,6 +5,10 @@
 #include "engine/core/core.h"
 #include "framework/gui/scroll_types.h"
 
+namespace engine {
+class Input;
+}
+
 namespace framework {
 
 
@@ -36,6 +40,8 @@ public:
     engine::Vec3 targetPosition() const { return mvTargetPosition; }
     const std::vector<engine::Ref<engine::SceneObject>>& masks() const { return _MaskArray; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void onEnable() override;
@@ -63,6 +69,8 @@ private:
     void SetPageTargetPosition();
     void announce() const;
     engine::Transform& camera() const { return _CameraTransform->transform(); }
+
+    engine::ServiceRef<engine::Input> input_{*this};
 };
 
 }  // namespace framework

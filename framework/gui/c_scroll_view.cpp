@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 
 namespace framework {
@@ -32,7 +33,7 @@ void CScrollView::update() {
 }
 
 void CScrollView::HandleMouseInput() {
-    const auto& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     const engine::Vec2 pointer = input.pointerPosition();
 
     if (input.pointerPressed(0) && !mbInputDisabled) {
@@ -96,6 +97,16 @@ void CScrollView::moveTowardsTargetPosition() {
     } else if (meState != eScrollState::Scorll_Settled) {
         meState = eScrollState::Scorll_Settled;
     }
+}
+
+void CScrollView::describe(engine::Inspector& inspector) const {
+    inspector.field("state", scrollStateName(meState));
+    inspector.field("sensitivity", _Sensitivity);
+    inspector.field("bounce effect", _BounceEffect);
+    inspector.field("static drag", _StaticDrag);
+    inspector.field("scroll speed factor", _ScrollSpeedFactor);
+    inspector.field("target position", mvTargetPosition);
+    inspector.field("velocity", mvVelocityOfSceneObject);
 }
 
 }  // namespace framework

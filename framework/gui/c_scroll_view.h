@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "framework/gui/scroll_types.h"
 
+namespace engine {
+class Input;
+}
+
 namespace framework {
 
 // Lets the pointer drag its own scene object, throw it so that it glides and slows down, and keeps
@@ -30,6 +34,8 @@ public:
         meState = eScrollState::Scorll_Thrown;
     }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
     void onDestroy() override;
@@ -43,6 +49,7 @@ private:
     void LimitViewToBounds();
 
     engine::Vec3 mvSceneObjectInitialPosition{0, 0, 0};
+    engine::ServiceRef<engine::Input> input_{*this};
     engine::Vec3 mvTargetPosition{0, 0, 0};
     engine::Vec3 mvVelocityOfSceneObject{0, 0, 0};
     eScrollState meState = eScrollState::Scorll_Settled;

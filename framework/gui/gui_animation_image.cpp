@@ -12,7 +12,7 @@ void GUIAnimationImage::start() {
 }
 
 void GUIAnimationImage::update() {
-    const engine::Input& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     if (input.pointerPressed(0)) _Action->pauseAction();
     if (input.pointerPressed(1)) _Action->resumeAction();
 }

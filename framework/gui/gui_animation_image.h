@@ -4,6 +4,10 @@
 #include "framework/gui/gui_animation_frames.h"
 #include "framework/gui/gui_item.h"
 
+namespace engine {
+class Input;
+}
+
 namespace framework {
 
 // An image GUI item that steps through the frames of _AnimationTextures every _DelayBWFrames
@@ -23,6 +27,7 @@ private:
     void DoAnimation();
     void LoadNextFrame();
 
+    engine::ServiceRef<engine::Input> input_{*this};
     engine::Ref<engine::SceneObject> tAnimationObj;
     engine::Ref<CAction> _Action;
     engine::Ref<engine::Image> mTexture;

@@ -1,5 +1,7 @@
 #include "framework/gui/gui_frame_animation.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 void GUIFrameAnimation::start() {
@@ -28,6 +30,14 @@ void GUIFrameAnimation::LoadNextFrame() {
 void GUIFrameAnimation::StopAllActions() {
     if (engine::SceneObject* carrier = mAnimationObject.get()) carrier->destroy();
     mAnimationObject.reset();
+}
+
+void GUIFrameAnimation::describe(engine::Inspector& inspector) const {
+    inspector.field("frames", static_cast<int>(_AnimationTextures.size()));
+    inspector.field("current frame", mIndex);
+    inspector.field("delay between frames", _DelayBWFrames);
+    engine::describeReference(inspector, "image", mTexture);
+    engine::describeReference(inspector, "action", mAction);
 }
 
 }  // namespace framework

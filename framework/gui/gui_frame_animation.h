@@ -16,6 +16,8 @@ public:
     GUIAnimationFrames::Frames _AnimationTextures;
     float _DelayBWFrames = 0.02f;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void onDestroy() override;

@@ -1,5 +1,6 @@
 #include "framework/gui/gui_toggle_button.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "engine/ui/image.h"
 
@@ -22,7 +23,7 @@ void GUIToggleButton::start() {
     }
 
     if (!_settingForStorage.empty()) {
-        auto& settings = service<engine::Settings>();
+        engine::Settings& settings = *settings_;
         int index = 0;
         if (settings.hasKey(_settingForStorage))
             index = settings.getInt(_settingForStorage);
@@ -55,7 +56,7 @@ void GUIToggleButton::select(int index) {
     miCurrentSelectionIndex = index;
     if (index < static_cast<int>(_StateNames.size())) mstrObjectName = _StateNames[index];
     object().setName(mstrObjectName);
-    if (!_settingForStorage.empty()) service<engine::Settings>().setInt(_settingForStorage, index);
+    if (!_settingForStorage.empty()) settings_->setInt(_settingForStorage, index);
     updateLimits();
 }
 
@@ -74,6 +75,16 @@ void GUIToggleButton::updateLimits() {
     if (!_EnableLimitedIndex) return;
     mbNextDisabled = miCurrentSelectionIndex >= stateCount() - 1;
     mbPreviousDisabled = miCurrentSelectionIndex <= 0;
+}
+
+void GUIToggleButton::describe(engine::Inspector& inspector) const {
+    inspector.field("selection", miCurrentSelectionIndex);
+    inspector.field("states", stateCount());
+    inspector.field("limited index", _EnableLimitedIndex);
+    inspector.field("responds to input", _RespondsToInput);
+    inspector.field("setting for storage", _settingForStorage);
+    engine::describeReference(inspector, "next button", _toggleNextButton);
+    engine::describeReference(inspector, "previous button", _togglePreviousButton);
 }
 
 }  // namespace framework

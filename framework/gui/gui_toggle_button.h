@@ -6,6 +6,10 @@
 
 #include "framework/gui/gui_item.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace framework {
 
 class Sprite;
@@ -32,6 +36,8 @@ public:
 
     int currentSelection() const { return miCurrentSelectionIndex; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -40,6 +46,7 @@ private:
     void select(int index);
     void updateLimits();
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     std::string mstrObjectName;
     int miCurrentSelectionIndex = 0;
     [[maybe_unused]] bool miTouchActive = false;  // kept for the touch handling the bound controls do

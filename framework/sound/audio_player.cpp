@@ -1,12 +1,13 @@
 #include "framework/sound/audio_player.h"
 
 #include "engine/audio/clip_library.h"
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 
 namespace framework {
 
 void AudioPlayer::start() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     _Volume = 1.0f;
     if (!_StorageName.empty()) {
         if (settings.hasKey(_StorageName))
@@ -29,12 +30,12 @@ void AudioPlayer::start() {
 void AudioPlayer::Volume(float value) {
     _Volume = value;
     source().setVolume(_Mute ? 0.0f : value);
-    service<engine::Settings>().setFloat(_StorageName, value);
+    settings_->setFloat(_StorageName, value);
 }
 
 void AudioPlayer::SetMute(bool pStatus) {
     _Mute = pStatus;
-    service<engine::Settings>().setInt(_MuteName, pStatus ? 1 : 0);
+    settings_->setInt(_MuteName, pStatus ? 1 : 0);
     source().setVolume(pStatus ? 0.0f : _Volume);
 }
 
@@ -51,7 +52,7 @@ void AudioPlayer::PlaySound(const std::string& fileName) {
 void AudioPlayer::AddNewClipAndPlayIfPossible(const std::string& pClipName, bool /*pPlay*/) {
     // Whatever goes wrong here leaves the player as it was: a sound is never worth a failure.
     try {
-        auto* library = engine().findService<engine::ClipLibrary>();
+        engine::ClipLibrary* library = clips_.get();
         const engine::AudioClipRef clip = library ? library->clipNamed(pClipName) : nullptr;
         if (!clip) return;
         clips().push_back(clip);
@@ -72,5 +73,12 @@ void AudioPlayer::OnSlowDown(bool pState) {
 
 void AudioPlayer::GamePaused() { source().setPitch(1.0f); }
 void AudioPlayer::GameResumed() { source().setPitch(mbSlowDown ? 0.5f : 1.0f); }
+
+void AudioPlayer::describe(engine::Inspector& inspector) const {
+    inspector.field("volume", _Volume);
+    inspector.field("mute", _Mute);
+    inspector.field("clips", static_cast<int>(_ClipNames.size()));
+    inspector.field("slowed down", mbSlowDown);
+}
 
 }  // namespace framework

@@ -5,6 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 
+namespace engine {
+class ClipLibrary;
+class Settings;
+}  // namespace engine
+
 namespace framework {
 
 // Plays clips by name on the audio source of its scene object, with a volume and a mute flag kept
@@ -29,6 +34,8 @@ public:
     void GamePaused();
     void GameResumed();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     AudioPlayer(std::string storageName, std::string muteName)
         : _StorageName(std::move(storageName)), _MuteName(std::move(muteName)) {}
@@ -39,6 +46,8 @@ protected:
     engine::AudioSource& source() const { return requireSibling<engine::AudioSource>(); }
 
 private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<engine::ClipLibrary> clips_{*this};
     std::string _StorageName;
     std::string _MuteName;
     bool mbSlowDown = false;

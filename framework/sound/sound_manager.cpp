@@ -1,5 +1,7 @@
 #include "framework/sound/sound_manager.h"
 
+#include "engine/core/inspector_reference.h"
+
 namespace framework {
 
 SoundManagerImplementation& SoundManager::Instance(engine::World& world) {
@@ -55,6 +57,11 @@ void SoundManagerImplementation::GamePaused() {
 void SoundManagerImplementation::GameResumed() {
     if (mBGMusicPlayer) mBGMusicPlayer->GameResumed();
     if (mSoundFXPlayer) mSoundFXPlayer->GameResumed();
+}
+
+void SoundManagerImplementation::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "sound effects player", mSoundFXPlayer);
+    engine::describeReference(inspector, "music player", mBGMusicPlayer);
 }
 
 }  // namespace framework

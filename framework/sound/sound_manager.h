@@ -26,6 +26,8 @@ public:
     void GamePaused();
     void GameResumed();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void onDestroy() override;

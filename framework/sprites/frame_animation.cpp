@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/inspector_reference.h"
 #include "framework/sprites/animation_frame_handler.h"
 
 namespace framework {
@@ -70,5 +71,16 @@ void FrameAnimation::setScale(engine::Vec2 pScale) { _scale = pScale; }
 float FrameAnimation::growth(float size, float originalSize) { return originalSize == 0 ? 1 : size / originalSize; }
 
 engine::Material& FrameAnimation::material() const { return requireSibling<AnimationFrameHandler>().frameMaterial(); }
+
+void FrameAnimation::describe(engine::Inspector& inspector) const {
+    CAction::describe(inspector);
+    inspector.field("animation name", animationName);
+    inspector.field("frames", static_cast<int>(uvCoords.size()));
+    inspector.field("current frame", curFrameNumber);
+    inspector.field("repeat count", _repeatCount);
+    inspector.field("return to original frame", _returnToOriginalFrame);
+    inspector.field("scale", _scale);
+    engine::describeReference(inspector, "anchor", _anchor);
+}
 
 }  // namespace framework

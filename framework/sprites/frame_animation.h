@@ -41,6 +41,8 @@ public:
     void ActionWith(float duration);
     void ActionWith(float duration, int repeat);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
 

@@ -1,5 +1,6 @@
 #include "framework/sprites/sprite_data.h"
 
+#include "engine/core/inspector_reference.h"
 #include "framework/sprites/sprite.h"
 #include "framework/sprites/sprite_atlas_data_handler.h"
 #include "framework/sprites/sprite_manager.h"
@@ -80,6 +81,16 @@ void SpriteData::addAnimationFrametoAnimation(const std::string& p_frameName, UV
 
 std::optional<LoadedSpriteDataParams> SpriteData::getSpriteDataParamWithName(const std::string& p_filename) const {
     return _SpriteAtlasDataHandler->getLoadedSpriteData(p_filename);
+}
+
+void SpriteData::describe(engine::Inspector& inspector) const {
+    inspector.field("sprite frame name", _SpriteFrameName);
+    inspector.field("z order", _ZOrder);
+    inspector.field("animations", static_cast<int>(_ArrAnimationdata.size()));
+    inspector.field("default animation", mdefaultAnimation);
+    inspector.field("initialized", mbInitialized);
+    engine::describeReference(inspector, "sprite manager", _SpriteManager);
+    engine::describeReference(inspector, "sprite atlas", _SpriteAtlasDataHandler);
 }
 
 }  // namespace framework

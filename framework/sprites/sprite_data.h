@@ -42,6 +42,8 @@ public:
     bool initialized() const { return mbInitialized; }
     const std::string& pendingAnimation() const { return mdefaultAnimation; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/controls/controls.h"
@@ -122,7 +123,7 @@ bool Autopilot::blockedAhead(int bin) const {
 }
 
 void Autopilot::press(Steer steer) {
-    auto& input = service<engine::Input>();
+    engine::Input& input = *input_;
     const float width = static_cast<float>(engine().screen().width());
     const engine::Vec2 leftHalf(width * 0.25f, engine().screen().height() * 0.5f);
     const engine::Vec2 rightHalf(width * 0.75f, engine().screen().height() * 0.5f);
@@ -132,6 +133,14 @@ void Autopilot::press(Steer steer) {
         input.pressPointer(0, steer == Steer::Left ? leftHalf : rightHalf);
     }
     mLastSteer = steer;
+}
+
+void Autopilot::describe(engine::Inspector& inspector) const {
+    inspector.field("margin", _margin);
+    inspector.field("obstacle tags", static_cast<int>(_obstacleTags.size()));
+    inspector.field("obstacles watched", static_cast<int>(mObstacles.size()));
+    inspector.field("steering", mLastSteer == Steer::Left ? "left" : mLastSteer == Steer::Right ? "right" : "none");
+    engine::describeReference(inspector, "controls", mControls);
 }
 
 }  // namespace game

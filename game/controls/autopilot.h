@@ -5,6 +5,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class Input;
+}
+
 namespace game {
 
 class Controls;
@@ -18,6 +22,8 @@ public:
     std::vector<std::string> _obstacleTags;
     // Angular clearance kept around every obstacle, degrees.
     float _margin = 4;
+
+    void describe(engine::Inspector& inspector) const override;
 
 protected:
     void start() override;
@@ -41,6 +47,7 @@ private:
     static int wrap(int bin) { return ((bin % kBins) + kBins) % kBins; }
     static std::size_t cell(int slice, int bin) { return static_cast<std::size_t>(slice * kBins + wrap(bin)); }
 
+    engine::ServiceRef<engine::Input> input_{*this};
     engine::Ref<Controls> mControls;
     std::vector<engine::Ref<engine::SceneObject>> mObstacles;
     // Per planning slice and angle bin: whether an obstacle is there, and how many slices the ship

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/effects/special_effects_manager.h"
@@ -86,6 +87,19 @@ void CollisionManager::ResetCubePosition() {
     scoreBody()->setKinematic(true);
     const engine::Vec3 current = _ScoreObject->transform().position();
     _ScoreObject->transform().setPosition(engine::Vec3(current.x, mvScorePrePosition.y, current.z));
+}
+
+void CollisionManager::describe(engine::Inspector& inspector) const {
+    inspector.field("scene", _GameState == eGameState::GamePlayScene ? "game play" : "GUI");
+    inspector.field("obstacle tags", static_cast<int>(_obstacleTag.size()));
+    inspector.field("first track entry point", _firstTrackEntryPoint);
+    inspector.field("second track entry point", _secondTrackEntryPoint);
+    inspector.field("AI tag", _aiTag);
+    engine::describeReference(inspector, "level manager", _levelManager);
+    engine::describeReference(inspector, "special effects manager", _specialEffectsManager);
+    engine::describeReference(inspector, "stats manager", _statsManager);
+    engine::describeReference(inspector, "obstacle creation manager", _obstacleCreationManager);
+    engine::describeReference(inspector, "score object", _ScoreObject);
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
 
     void ResetCubePosition();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void triggerContact(engine::Collider& other) override;

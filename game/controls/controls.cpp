@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/settings.h"
@@ -15,14 +16,14 @@ void Controls::start() {
     ChangeControls();
     // In a run the arrow keys roll the ship; they must not walk the focus over the HUD too. Once
     // this component is gone (another scene), the keys are the UI's again.
-    service<engine::Input>().setSteeringKeysQuery([self = engine::Ref<Controls>(this)] {
+    input_->setSteeringKeysQuery([self = engine::Ref<Controls>(this)] {
         const GameManager* manager = GameManager::instance.get();
         return self && manager && manager->_gameState == GameManager::eGameState::RUNNING;
     });
 }
 
 void Controls::ChangeControls() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const std::string mode = settings.getString(StoredKeys::kControls);
     if (mode == "Touch") _GamePlayControl = eGamePlayControl::ScreenTouch;
     if (mode == "Tilt") _GamePlayControl = eGamePlayControl::AccelerometerControls;
@@ -48,12 +49,12 @@ void Controls::flyAndSteer() {
 }
 
 void Controls::steerByTilt(float deltaTime) {
-    const float sideways = service<engine::Input>().acceleration().x;
+    const float sideways = input_->acceleration().x;
     if (std::abs(sideways) >= _TilteCondition) roll(-(sideways * mfAcceSensivity * _rotationSpeed * deltaTime));
 }
 
 void Controls::steerByTouch(float deltaTime) {
-    const engine::Input& input = service<engine::Input>();
+    const engine::Input& input = *input_;
     if (!input.pointerHeld(0)) return;
     _rotationSpeed = kTouchRotationSpeed;
     const int half = engine().screen().width() / 2;
@@ -79,5 +80,16 @@ void Controls::OnGameOver() {
 void Controls::OnGamaPause() { requireSibling<engine::RigidBody>().setKinematic(true); }
 
 void Controls::OnGameResume() { requireSibling<engine::RigidBody>().setKinematic(false); }
+
+void Controls::describe(engine::Inspector& inspector) const {
+    inspector.field("steering", _GamePlayControl == eGamePlayControl::ScreenTouch ? "touch" : "tilt");
+    inspector.field("speed", _speed);
+    inspector.field("rotation speed", _rotationSpeed);
+    inspector.field("sensitivity", mfAcceSensivity);
+    inspector.field("tilt threshold", _TilteCondition);
+    inspector.field("back distance", _backDistance);
+    inspector.field("back speed", _backSpeed);
+    inspector.field("pull-back target", mCameraBackPosition);
+}
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class Input;
+class Settings;
+}
+
 namespace game {
 
 // The player's flight: straight ahead along +z at a constant speed while a run is going, rolled
@@ -28,6 +33,8 @@ public:
     float sensitivity() const { return mfAcceSensivity; }
     engine::Vec3 pullBackTarget() const { return mCameraBackPosition; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;
@@ -39,6 +46,8 @@ private:
     void roll(float degrees);
     void pullBack(float deltaTime);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<engine::Input> input_{*this};
     engine::Transform* mMyTransform = nullptr;  // the own transform; lives as long as this component
     engine::Vec3 mCameraBackPosition{0, 0, 0};
     float mfAcceSensivity = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/inspector_reference.h"
 #include "game/managers/game_manager.h"
 
 namespace game {
@@ -43,6 +44,15 @@ void CurvedControls::advanceTarget() {
 void CurvedControls::applyOffset() const {
     for (const engine::MaterialRef& material : Mats)
         if (material) material->setVector("_QOffset", engine::Vec4(mCurrentOffset.x, mCurrentOffset.y, 0, 0));
+}
+
+void CurvedControls::describe(engine::Inspector& inspector) const {
+    inspector.field("materials", static_cast<int>(Mats.size()));
+    inspector.field("offsets", static_cast<int>(_offsetValues.size()));
+    inspector.field("change speed", _changeSpeed);
+    inspector.field("current offset", mCurrentOffset);
+    inspector.field("target offset", mTargetOffset);
+    inspector.field("offset index", mOffsetIndex);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
 
     engine::Vec2 currentOffset() const { return mCurrentOffset; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;

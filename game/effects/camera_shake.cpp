@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/inspector_reference.h"
+
 namespace game {
 
 void CameraShake::Shake() {
@@ -21,6 +23,13 @@ void CameraShake::update() {
     // Two frequencies that do not line up, so the wobble reads as a jolt rather than a swing.
     const engine::Vec3 push{std::sin(phase), std::sin(phase * 1.37f + 1.1f) * 0.7f, 0};
     transform().setLocalPosition(mvRest + push * (_Amplitude * fade * fade));
+}
+
+void CameraShake::describe(engine::Inspector& inspector) const {
+    inspector.field("duration", _Duration);
+    inspector.field("amplitude", _Amplitude);
+    inspector.field("frequency", _Frequency);
+    inspector.field("shaking", shaking());
 }
 
 }  // namespace game

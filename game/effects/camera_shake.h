@@ -14,6 +14,8 @@ public:
     void Shake();
     bool shaking() const { return mfElapsed < _Duration; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
 

@@ -16,6 +16,8 @@ public:
     engine::Vec3 _hiddenPosition{0, 0, 300};
     int _frames = 2;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

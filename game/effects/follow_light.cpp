@@ -6,7 +6,7 @@ namespace game {
 
 // Without a renderer there is no light to turn.
 void FollowLight::update() {
-    if (auto* lighting = engine().findService<engine::SceneLighting>())
+    if (engine::SceneLighting* lighting = lighting_.get())
         lighting->lightDirection = transform().rotation() * _direction;
 }
 

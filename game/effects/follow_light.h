@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class SceneLighting;
+}
+
 namespace game {
 
 // Turns the scene's one directional light with its object, so that whatever side of the track the
@@ -12,6 +16,9 @@ public:
 
 protected:
     void update() override;
+
+private:
+    engine::ServiceRef<engine::SceneLighting> lighting_{*this};
 };
 
 }  // namespace game

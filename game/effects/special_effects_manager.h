@@ -14,6 +14,8 @@ public:
     // The hit object is passed for effects that would depend on it; these do not.
     void PlayerDeadEffects(engine::Vec3 position, engine::SceneObject& hitObject);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override { instance = this; }
 };

@@ -17,6 +17,8 @@ public:
     int _TotalCoin = 0;
     engine::Ref<StatsManager> _StatsManager;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override { instance = this; }
     void update() override;

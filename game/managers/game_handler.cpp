@@ -1,5 +1,6 @@
 #include "game/managers/game_handler.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/managers/stored_keys.h"
 
@@ -9,12 +10,12 @@ engine::Instance<GameHandler> GameHandler::instance;
 
 void GameHandler::onCreate() {
     instance = this;
-    const int music = service<engine::Settings>().getInt(StoredKeys::kMusic);
+    const int music = settings_->getInt(StoredKeys::kMusic);
     if (music == 0) MusicOff();
     if (music == 1) MusicON();
 }
 
-bool GameHandler::switchOn(std::string_view key) const { return service<engine::Settings>().getInt(key) == 1; }
+bool GameHandler::switchOn(std::string_view key) const { return settings_->getInt(key) == 1; }
 
 void GameHandler::MusicOff() { _MusicAudioSource->setMute(true); }
 
@@ -32,6 +33,12 @@ void GameHandler::CountDownSounds(const engine::AudioClipRef& AcCountDown) {
 
 void GameHandler::PlayCrashSound(const engine::AudioClipRef& mCrash) {
     if (switchOn(StoredKeys::kMusic)) _SoundAudioSource->playOneShot(mCrash, 1.0f);
+}
+
+void GameHandler::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "sound source", _SoundAudioSource);
+    engine::describeReference(inspector, "music source", _MusicAudioSource);
+    inspector.field("button click sound", _ButtonClickSound ? std::string_view(_ButtonClickSound->name()) : "none");
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // The game's own sounds and the mute state of the scene's music, one handler per scene. Each
@@ -23,11 +27,15 @@ public:
     void CountDownSounds(const engine::AudioClipRef& AcCountDown);
     void PlayCrashSound(const engine::AudioClipRef& mCrash);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
 
 private:
     bool switchOn(std::string_view key) const;
+
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
 #include "game/managers/continue_manager.h"
@@ -16,7 +17,7 @@ engine::Instance<GameManager> GameManager::instance;
 
 void GameManager::start() {
     instance = this;
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     // On a fresh device the music switch is not written yet; leave the source as its handler set it.
     if (settings.getInt(StoredKeys::kFirstTimeLoad) != 0) reapplyStoredMusicSwitch();
     settings.setInt(StoredKeys::kFirstTimeLoad, 1);
@@ -24,7 +25,7 @@ void GameManager::start() {
 }
 
 void GameManager::reapplyStoredMusicSwitch() const {
-    const int music = service<engine::Settings>().getInt(StoredKeys::kMusic);
+    const int music = settings_->getInt(StoredKeys::kMusic);
     if (music == 0) GameHandler::instance->MusicOff();
     if (music == 1) GameHandler::instance->MusicON();
 }
@@ -82,6 +83,31 @@ void GameManager::OnGameOver() {
     } else {
         gameOverScreen->setActive(true);
     }
+}
+
+namespace {
+const char* stateName(GameManager::eGameState state) {
+    switch (state) {
+        case GameManager::eGameState::NOT_STARTED: return "NOT_STARTED";
+        case GameManager::eGameState::PAUSED: return "PAUSED";
+        case GameManager::eGameState::RUNNING: return "RUNNING";
+        case GameManager::eGameState::GAMEOVER: return "GAMEOVER";
+        case GameManager::eGameState::READY_TO_START: return "READY_TO_START";
+    }
+    return "unknown";
+}
+}  // namespace
+
+void GameManager::describe(engine::Inspector& inspector) const {
+    inspector.field("game state", stateName(_gameState));
+    inspector.field("revives shown", reviveCount);
+    inspector.field("countdown paused", mbCountDownPaused);
+    engine::describeReference(inspector, "controls", _controls);
+    engine::describeReference(inspector, "screen manager", _screenManager);
+    engine::describeReference(inspector, "pause button", pauseBtn);
+    engine::describeReference(inspector, "pause screen", pauseScreen);
+    engine::describeReference(inspector, "continue screen", continueScreen);
+    engine::describeReference(inspector, "game over screen", gameOverScreen);
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class Controls;
@@ -46,6 +50,8 @@ public:
     // Whether the countdown was under way when the run paused: resuming goes on with it.
     bool countDownPaused() const { return mbCountDownPaused; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     // Leaving the window or the phone's foreground pauses a run at any moment, the countdown
@@ -56,6 +62,7 @@ private:
     void reapplyStoredMusicSwitch() const;
     void PauseCountDown();
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     int reviveCount = 0;
     bool mbCountDownPaused = false;
     engine::Ref<engine::SceneObject> pauseScreen;

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class ObstacleCreationManager;
@@ -24,6 +28,8 @@ public:
     void CreateObstaclesOnFirstTrack(const engine::Transform& pCreationPointSet);
     void CreateObstaclesOnSecondTrack(const engine::Transform& pCreationPointSet);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -31,6 +37,7 @@ private:
     bool inPlayScene() const;
     void placeAi(engine::Ref<engine::SceneObject>& slot, const engine::Transform& pCreationPointSet);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     engine::Ref<engine::SceneObject> mLoadedAI_FirstTrack;
     engine::Ref<engine::SceneObject> mLoadedAI_SecondTrack;
 };

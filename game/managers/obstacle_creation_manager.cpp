@@ -1,5 +1,6 @@
 #include "game/managers/obstacle_creation_manager.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/managers/stored_keys.h"
 
@@ -13,7 +14,7 @@ void ObstacleCreationManager::start() {
 }
 
 void ObstacleCreationManager::selectModeList() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
     switch (settings.getInt(StoredKeys::kGameMode)) {
         case 1: mSelectedMode = _EasyMode; break;
@@ -56,7 +57,18 @@ void ObstacleCreationManager::OnRestartShiftObstacle() {
 void ObstacleCreationManager::CheckSfxOnOrOff() {
     // The sound switch is read for the settings screen's notification; the obstacle sets carry no
     // background sounds of their own, so there is nothing to switch.
-    static_cast<void>(service<engine::Settings>().getInt(StoredKeys::kSound));
+    static_cast<void>(settings_->getInt(StoredKeys::kSound));
+}
+
+void ObstacleCreationManager::describe(engine::Inspector& inspector) const {
+    inspector.field("easy sets", static_cast<int>(_EasyMode.size()));
+    inspector.field("medium sets", static_cast<int>(_MediumMode.size()));
+    inspector.field("hard sets", static_cast<int>(_HardMode.size()));
+    inspector.field("sets of the mode", static_cast<int>(mSelectedMode.size()));
+    inspector.field("sets in the pool", static_cast<int>(_targetList.size()));
+    engine::describeReference(inspector, "first track's set", mLoaded_1st_TrackObstacles);
+    engine::describeReference(inspector, "second track's set", mLoaded_2nd_TrackObstacle);
+    engine::describeReference(inspector, "set hit", mHittedObstacleRoot);
 }
 
 }  // namespace game

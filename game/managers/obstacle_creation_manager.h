@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "game/managers/level_data.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class CollisionManager;
@@ -31,6 +35,8 @@ public:
 
     const engine::Ref<engine::SceneObject>& hittedObstacleRoot() const { return mHittedObstacleRoot; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -41,6 +47,7 @@ private:
     void selectModeList();
     void loadObstacles(engine::Ref<engine::SceneObject>& slot, engine::Vec3 pCreationPoint);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     engine::Ref<engine::SceneObject> mHittedObstacleRoot;
 };
 

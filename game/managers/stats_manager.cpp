@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
@@ -23,7 +24,7 @@ std::string StatsManager::formatSeconds(float seconds) { return fmt::format("{:.
 std::string StatsManager::formatCoins(int coins) { return fmt::format("{}  {}", coins, coins == 1 ? "Coin" : "Coins"); }
 
 void StatsManager::start() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     settings.noteRange(StoredKeys::kGameMode, StoredKeys::kLowestMode, StoredKeys::kHighestMode);
     mGameMode = settings.getInt(StoredKeys::kGameMode);
     readBestTime();
@@ -33,7 +34,7 @@ void StatsManager::start() {
 
 void StatsManager::readBestTime() {
     if (StoredKeys::isMode(mGameMode))
-        mBestTime = service<engine::Settings>().getFloat(StoredKeys::kBestKeys[mGameMode - 1]);
+        mBestTime = settings_->getFloat(StoredKeys::kBestKeys[mGameMode - 1]);
 }
 
 void StatsManager::update() {
@@ -46,7 +47,7 @@ void StatsManager::update() {
 }
 
 void StatsManager::OnGameOver() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     ContinueManager& continues = *ContinueManager::instance;
 
     ScoringTextEnableDisable(true);
@@ -70,7 +71,7 @@ void StatsManager::OnGameOver() {
 
 void StatsManager::bookRecords() {
     if (!StoredKeys::isMode(mGameMode)) return;
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     settings.setFloat(StoredKeys::kLastKeys[mGameMode - 1], mTime);
     // Compared with the best known at the run's start, so a continued run may write it twice.
     if (mBestTime < mTime) {
@@ -81,7 +82,7 @@ void StatsManager::bookRecords() {
 
 // Nothing writes "StartMission", so the bonus is granted at every booked crash past 30 s on easy.
 void StatsManager::grantLongRunBonus() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     if (mTime < kBonusRunTime || settings.getInt(StoredKeys::kStartMission) != 0 || mGameMode != 1) return;
     _TotalCoins = StoredCounter::add(_TotalCoins, kBonusCoins);
     ContinueManager::instance->_TotalCoin = _TotalCoins;
@@ -90,14 +91,14 @@ void StatsManager::grantLongRunBonus() {
 }
 
 void StatsManager::advanceRatingCounter() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     settings.setInt(StoredKeys::kRatingCounter, StoredCounter::add(settings.getInt(StoredKeys::kRatingCounter), 1));
     if (settings.getInt(StoredKeys::kRatingCounter) > kRatingCounterWrap) settings.setInt(StoredKeys::kRatingCounter, 0);
 }
 
 void StatsManager::Init() {
     ScoringTextEnableDisable(false);
-    mGameMode = service<engine::Settings>().getInt(StoredKeys::kGameMode);
+    mGameMode = settings_->getInt(StoredKeys::kGameMode);
     mTime = 0;
     _bestTimeText->setText(formatSeconds(mTime));
     readBestTime();
@@ -107,6 +108,20 @@ void StatsManager::Init() {
 void StatsManager::ScoringTextEnableDisable(bool pbTextObject) {
     _TotalCoinLabel->setEnabled(pbTextObject);
     _TotalCoinsText->setEnabled(pbTextObject);
+}
+
+void StatsManager::describe(engine::Inspector& inspector) const {
+    inspector.field("run time", mTime);
+    inspector.field("best time", mBestTime);
+    inspector.field("time since last crash", mfTime);
+    inspector.field("game mode", mGameMode);
+    inspector.field("total coins", _TotalCoins);
+    inspector.field("coins at the last crash", CoinsAtThatTime);
+    engine::describeReference(inspector, "timer text", _timerText);
+    engine::describeReference(inspector, "best time text", _bestTimeText);
+    engine::describeReference(inspector, "total coins text", _TotalCoinsText);
+    engine::describeReference(inspector, "total coin label", _TotalCoinLabel);
+    engine::describeReference(inspector, "screen manager", _screenManager);
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "engine/render/text_mesh.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class ScreenManager;
@@ -34,6 +38,8 @@ public:
     // "1  Coin", "2  Coins": what a crash earned, as the HUD shows it.
     static std::string formatCoins(int coins);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
     void update() override;
@@ -44,6 +50,7 @@ private:
     void grantLongRunBonus();
     void advanceRatingCounter();
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     float mTime = 0;
     int mGameMode = 0;
     float mBestTime = 0;

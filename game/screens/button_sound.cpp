@@ -6,9 +6,9 @@
 
 namespace game {
 
-void ButtonSound::playAt(const engine::Component& screen, const engine::AudioClipRef& clip, float volume) {
-    if (screen.service<engine::Settings>().getInt(StoredKeys::kSound) != 1) return;
-    screen.service<engine::AudioSystem>().playOneShotAt(clip, engine::Vec3(0), volume);
+void ButtonSound::play(const engine::AudioClipRef& clip, float volume) const {
+    if (settings_->getInt(StoredKeys::kSound) != 1) return;
+    audio_->playOneShotAt(clip, engine::Vec3(0), volume);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/continue_again.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
@@ -14,9 +15,6 @@ namespace game {
 
 void ContinueAgain::start() {
     InitToContinueFromMain();
-    _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
-    _CollisionManager = world().findComponent<CollisionManager>("Player");
-    _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
     startRoutine(AnimateBtn());
 }
 
@@ -25,7 +23,7 @@ void ContinueAgain::InitToContinueFromMain() {
     ContinueManager& prices = *ContinueManager::instance;
     prices._RestartCoin = prices._RestartCoinStart * prices._CoinMultiplyer;
     _CoinNeededForContinue->setText(std::to_string(prices._RestartCoin));
-    _TotalCoins->setText(std::to_string(service<engine::Settings>().getInt(StoredKeys::kTotalCoins)));
+    _TotalCoins->setText(std::to_string(settings_->getInt(StoredKeys::kTotalCoins)));
 }
 
 // The continue is paid for by a rewarded advertisement; the controller calls back once, when the
@@ -73,6 +71,16 @@ engine::Routine ContinueAgain::AnimateBtn() {
             }
         }
     }
+}
+
+void ContinueAgain::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "coins needed text", _CoinNeededForContinue);
+    engine::describeReference(inspector, "total coins text", _TotalCoins);
+    engine::describeReference(inspector, "yes button", yesBtn);
+    engine::describeReference(inspector, "no advertisement pop-up", noAdPop);
+    inspector.field("pulse from", up);
+    inspector.field("pulse to", down);
+    inspector.field("pulse speed", speed);
 }
 
 }  // namespace game

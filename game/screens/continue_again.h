@@ -2,6 +2,10 @@
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class CollisionManager;
@@ -22,6 +26,8 @@ public:
     void setYesButton(engine::Ref<engine::SceneObject> button) { yesBtn = std::move(button); }
     void setNoAdPopUp(engine::Ref<engine::SceneObject> popUp) { noAdPop = std::move(popUp); }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -30,9 +36,10 @@ private:
     void InitToContinueFromMain();
     engine::Routine AnimateBtn();
 
-    engine::Ref<ObstacleCreationManager> _obstacleCreationManager;
-    engine::Ref<CollisionManager> _CollisionManager;
-    engine::Ref<StatsManager> _StatsManager;
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::PathRef<ObstacleCreationManager> _obstacleCreationManager{*this, "/GameManager/LevelManager"};
+    engine::PathRef<CollisionManager> _CollisionManager{*this, "Player"};
+    engine::PathRef<StatsManager> _StatsManager{*this, "/GameManager/StatsManager"};
     engine::Ref<engine::SceneObject> yesBtn;
     engine::Ref<engine::SceneObject> noAdPop;
     engine::Vec2 up{1, 1};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 
@@ -52,10 +53,22 @@ void CountDownScreen::pop(float shownFor) const {
     _StepText->transform().setLocalScale(engine::Vec3(scale, scale, 1));
 }
 
+// A missing next screen still lets the run start and the countdown go; it is reported after.
 void CountDownScreen::finish() {
     GameManager::instance->OnGameStart();
-    if (engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen)) next->setActive(true);
+    engine::SceneObject* next = world().findIncludingInactive(_OnFinishLoadScreen);
+    if (next) next->setActive(true);
     object().setActive(false);
+    if (!next) throw engine::MissingReference("no scene object is at " + _OnFinishLoadScreen);
+}
+
+void CountDownScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("step", textOf(_CountDown));
+    inspector.field("display duration", _DisplayDuration);
+    inspector.field("pop scale", _PopScale);
+    inspector.field("pop duration", _PopDuration);
+    inspector.field("on finish load screen", _OnFinishLoadScreen);
+    engine::describeReference(inspector, "step text", _StepText);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
 
     static const char* textOf(eCountDown step);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

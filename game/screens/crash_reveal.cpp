@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "game/effects/camera_shake.h"
 
 namespace game {
@@ -39,6 +40,18 @@ void CrashReveal::apply() {
         flash->setColor({1, 1, 1, _FlashAlpha * left * left});
         flash->object().setActive(left > 0);
     }
+}
+
+void CrashReveal::describe(engine::Inspector& inspector) const {
+    inspector.field("delay", _Delay);
+    inspector.field("dim duration", _DimDuration);
+    inspector.field("flash duration", _FlashDuration);
+    inspector.field("flash alpha", _FlashAlpha);
+    inspector.field("held back", static_cast<int>(_HeldBack.size()));
+    inspector.field("revealing", revealing());
+    engine::describeReference(inspector, "flash", _Flash);
+    engine::describeReference(inspector, "shake", _Shake);
+    engine::describeReference(inspector, "immediate from", _ImmediateFrom);
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
 
     bool revealing() const { return mfElapsed < _Delay + _DimDuration; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void onEnable() override;

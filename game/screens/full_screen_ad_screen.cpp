@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "game/services/local_ads_sdk.h"
 
 namespace game {
@@ -70,6 +71,14 @@ void FullScreenAdScreen::end(bool watchedToEnd) {
     mPresentation.reset();
     if (_View) _View->setActive(false);
     if (ended) ended->end(watchedToEnd);
+}
+
+void FullScreenAdScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("showing", mPresentation != nullptr);
+    inspector.field("shown at", mfShownAt);
+    engine::describeReference(inspector, "view", _View);
+    engine::describeReference(inspector, "title", _Title);
+    engine::describeReference(inspector, "countdown", _Countdown);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ public:
 
     bool showing() const { return mPresentation != nullptr; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
 #include "game/managers/continue_manager.h"
@@ -10,7 +11,6 @@
 #include "game/managers/stored_counter.h"
 #include "game/managers/stored_keys.h"
 #include "game/scene_index.h"
-#include "game/screens/button_sound.h"
 #include "game/services/integration.h"
 
 namespace game {
@@ -20,9 +20,9 @@ void GameOverScreen::onEnable() { showResult(); }
 // Filled as the screen is shown, so the card's first drawn frame already reads right. The best is
 // the stored one, which the crash has just raised when the run beat it.
 void GameOverScreen::showResult() {
-    const StatsManager* stats = world().findComponent<StatsManager>("/GameManager/StatsManager");
+    const StatsManager* stats = _StatsManager.get();
     if (!stats) return;
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     const int mode = settings.getInt(StoredKeys::kGameMode);
     const float best = StoredKeys::isMode(mode) ? settings.getFloat(StoredKeys::kBestKeys[mode - 1]) : 0;
     if (_RunTimeText) _RunTimeText->setText(StatsManager::formatSeconds(stats->runTime()));
@@ -34,12 +34,8 @@ void GameOverScreen::showResult() {
 // Runs once per scene load, at the first showing; coming back from another screen does not count
 // a second session.
 void GameOverScreen::start() {
-    _obstacleCreationManager = world().findComponent<ObstacleCreationManager>("/GameManager/LevelManager");
-    ButtonSound::playAt(*this, _buttonPressClip, 1.0f);
-    _CollisionManager = world().findComponent<CollisionManager>("Player");
-    _StatsManager = world().findComponent<StatsManager>("/GameManager/StatsManager");
-
-    auto& settings = service<engine::Settings>();
+    buttonSound_.play(_buttonPressClip, 1.0f);
+    engine::Settings& settings = *settings_;
     _TotalCoins->setText(std::to_string(settings.getInt(StoredKeys::kTotalCoins)));
     const int session = StoredCounter::add(settings.getInt(StoredKeys::kSession, 0), 1);
     settings.setInt(StoredKeys::kSession, session);
@@ -65,7 +61,15 @@ void GameOverScreen::Settings() {
 
 void GameOverScreen::Home() {
     engine().loadScene(SceneIndex::kMenu);
-    ButtonSound::playAt(*this, _buttonPressClip, 0.5f);
+    buttonSound_.play(_buttonPressClip, 0.5f);
+}
+
+void GameOverScreen::describe(engine::Inspector& inspector) const {
+    engine::describeReference(inspector, "total coins", _TotalCoins);
+    engine::describeReference(inspector, "run time text", _RunTimeText);
+    engine::describeReference(inspector, "best time text", _BestTimeText);
+    engine::describeReference(inspector, "new best mark", _NewBestMark);
+    engine::describeReference(inspector, "setting page", settingPage);
 }
 
 }  // namespace game

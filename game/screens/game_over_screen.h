@@ -2,6 +2,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
+#include "game/screens/button_sound.h"
+
+namespace engine {
+class Settings;
+}
 
 namespace game {
 
@@ -25,6 +30,8 @@ public:
     void Home();
     void Settings();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onEnable() override;
     void start() override;
@@ -32,9 +39,11 @@ protected:
 private:
     void showResult();
 
-    engine::Ref<ObstacleCreationManager> _obstacleCreationManager;
-    engine::Ref<CollisionManager> _CollisionManager;
-    engine::Ref<StatsManager> _StatsManager;
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    ButtonSound buttonSound_{*this};
+    engine::PathRef<ObstacleCreationManager> _obstacleCreationManager{*this, "/GameManager/LevelManager"};
+    engine::PathRef<CollisionManager> _CollisionManager{*this, "Player"};
+    engine::PathRef<StatsManager> _StatsManager{*this, "/GameManager/StatsManager"};
 };
 
 }  // namespace game

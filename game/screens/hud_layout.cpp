@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -24,6 +25,13 @@ void HudLayout::apply() {
         const engine::Vec3 at = object->transform().localPosition();
         object->transform().setLocalPosition({-halfWidth + piece.fromTopLeft.x, halfHeight - piece.fromTopLeft.y, at.z});
     }
+}
+
+void HudLayout::describe(engine::Inspector& inspector) const {
+    inspector.field("base size", _BaseSize);
+    inspector.field("min half width", _MinHalfWidth);
+    inspector.field("pieces", static_cast<int>(_Pieces.size()));
+    inspector.field("applied aspect", mfAppliedAspect);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     float _MinHalfWidth = 4.6f;
     std::vector<Piece> _Pieces;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override { apply(); }
     void update() override;

@@ -6,7 +6,7 @@ namespace game {
 
 // Without a UI (a run with no screens drawn) there is no focus to give.
 void InitialFocus::onEnable() {
-    engine::UiModule* ui = engine().findService<engine::UiModule>();
+    engine::UiModule* ui = ui_.get();
     if (ui && _Button) ui->navigation().focusOn(*_Button);
 }
 

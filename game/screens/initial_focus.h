@@ -2,6 +2,10 @@
 #include "engine/core/core.h"
 #include "engine/ui/button.h"
 
+namespace engine {
+class UiModule;
+}
+
 namespace game {
 
 // Each time its screen is shown, gives `_Button` the keyboard and controller focus, so Enter or a
@@ -12,6 +16,9 @@ public:
 
 protected:
     void onEnable() override;
+
+private:
+    engine::ServiceRef<engine::UiModule> ui_{*this};
 };
 
 }  // namespace game

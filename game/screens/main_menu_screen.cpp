@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void MainMenuScreen::start() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     if (settings.getInt(StoredKeys::kPlayMission) == 1) {
         _GiftShow->setActive(false);
         _GiftComplited->setActive(true);
@@ -37,7 +38,7 @@ void MainMenuScreen::start() {
 // A stored mode written from outside may sit at the end of the int range: the step saturates there.
 void MainMenuScreen::NextButton() {
     mSelectedMode = StoredCounter::add(mSelectedMode, 1);
-    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    settings_->setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 3) _NextButton->object().setActive(false);
     DislayBesAndtLastScore();
     showModeName();
@@ -46,7 +47,7 @@ void MainMenuScreen::NextButton() {
 
 void MainMenuScreen::PreviousButton() {
     mSelectedMode = StoredCounter::add(mSelectedMode, -1);
-    service<engine::Settings>().setInt(StoredKeys::kGameMode, mSelectedMode);
+    settings_->setInt(StoredKeys::kGameMode, mSelectedMode);
     if (mSelectedMode == 1) _PreviousButton->object().setActive(false);
     DislayBesAndtLastScore();
     showModeName();
@@ -68,7 +69,7 @@ std::string MainMenuScreen::keyOf(const std::vector<std::string>& keys, int mode
 void MainMenuScreen::showModeName() { _ModeText->setText(keyOf(_ModeName, mSelectedMode)); }
 
 void MainMenuScreen::DislayBesAndtLastScore() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     const auto shown = [&](const std::vector<std::string>& keys) {
         const std::string key = keyOf(keys, mSelectedMode);
         const float seconds = key.empty() ? 0.0f : settings.getFloat(key);
@@ -76,6 +77,18 @@ void MainMenuScreen::DislayBesAndtLastScore() {
     };
     _BestTimeText->setText(shown(_BestKeys));
     _LastPlayedText->setText(shown(_LastPlayKeys));
+}
+
+void MainMenuScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("selected mode", mSelectedMode);
+    inspector.field("mode name", keyOf(_ModeName, mSelectedMode));
+    engine::describeReference(inspector, "mode text", _ModeText);
+    engine::describeReference(inspector, "best time text", _BestTimeText);
+    engine::describeReference(inspector, "last played text", _LastPlayedText);
+    engine::describeReference(inspector, "next button", _NextButton);
+    engine::describeReference(inspector, "previous button", _PreviousButton);
+    engine::describeReference(inspector, "gift show", _GiftShow);
+    engine::describeReference(inspector, "gift completed", _GiftComplited);
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // The menu scene's main screen: the player steps through the three difficulty modes, sees the
@@ -29,6 +33,8 @@ public:
 
     int selectedMode() const { return mSelectedMode; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -37,6 +43,7 @@ private:
     void showModeName();
     static std::string keyOf(const std::vector<std::string>& keys, int mode);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     int mSelectedMode = 1;
 };
 

@@ -2,7 +2,6 @@
 
 #include "game/managers/game_manager.h"
 #include "game/scene_index.h"
-#include "game/screens/button_sound.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ void PauseScreen::Resume() {
 }
 
 void PauseScreen::Restart() {
-    ButtonSound::playAt(*this, _buttonPressClip, 0.5f);
+    buttonSound_.play(_buttonPressClip, 0.5f);
     engine().loadScene(SceneIndex::kPlay);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/audio_clip.h"
 #include "engine/core/core.h"
+#include "game/screens/button_sound.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ public:
     void Resume();
     void Restart();
     void Home();
+
+private:
+    ButtonSound buttonSound_{*this};
 };
 
 }  // namespace game

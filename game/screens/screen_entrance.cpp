@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
+
 namespace game {
 
 void ScreenEntrance::onEnable() {
@@ -22,6 +24,13 @@ void ScreenEntrance::apply(float progress) {
     const float scale = _StartScale + (1 - _StartScale) * eased;
     transform().setLocalScale(engine::Vec3(scale, scale, 1));
     transform().setLocalPosition(engine::Vec3(0, -_Rise * (1 - eased), 0));
+}
+
+void ScreenEntrance::describe(engine::Inspector& inspector) const {
+    inspector.field("duration", _Duration);
+    inspector.field("start scale", _StartScale);
+    inspector.field("rise", _Rise);
+    inspector.field("elapsed", mfElapsed);
 }
 
 }  // namespace game

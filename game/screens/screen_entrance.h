@@ -13,6 +13,8 @@ public:
 
     bool entering() const { return mfElapsed < _Duration; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onEnable() override;
     void update() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/inspector_reference.h"
+
 namespace game {
 
 void ScreenManager::start() {
@@ -49,6 +51,14 @@ void ScreenManager::RemoveAllPersistantSceneObjects() {
     mPersistantSceneObjects.clear();
     mPersistantSceneObjects.shrink_to_fit();
     _PersistantObjectState.clear();
+}
+
+void ScreenManager::describe(engine::Inspector& inspector) const {
+    inspector.field("default screen", defaultScreen);
+    inspector.field("next screen to load", mStrNextScreenToLoad);
+    inspector.field("screens", static_cast<int>(_GUIItmManagerArr.size()));
+    inspector.field("persistent objects", static_cast<int>(mPersistantSceneObjects.size()));
+    inspector.field("exit pending", mbPersistentObjAnimPending);
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     const std::string& nextScreenToLoad() const { return mStrNextScreenToLoad; }
     bool exitPending() const { return mbPersistentObjAnimPending; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 

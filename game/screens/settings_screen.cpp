@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/platform/platform_services.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
@@ -19,11 +20,11 @@ constexpr const char* kTilt = "Tilt";
 }  // namespace
 
 void SettingsScreen::start() {
-    if (engine::SceneObject* scoring = world().find("Camera Scoring")) {
+    if (engine::SceneObject* scoring = scoringCamera_.get()) {
         mgSecondryCamera = scoring;
         scoring->setActive(false);
     }
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     if (settings.getInt(StoredKeys::kFirstTimeSettingsLoad) != 0)
         showStoredLabels();
     else
@@ -40,7 +41,7 @@ void SettingsScreen::start() {
 }
 
 void SettingsScreen::showStoredLabels() {
-    const auto& settings = service<engine::Settings>();
+    const engine::Settings& settings = *settings_;
     const std::string controls = settings.getString(StoredKeys::kControls);
     if (controls == kTouch || controls == kTilt) _ControlsText->setText(controls);
     const int sound = settings.getInt(StoredKeys::kSound);
@@ -50,7 +51,7 @@ void SettingsScreen::showStoredLabels() {
 }
 
 void SettingsScreen::writeFirstRunDefaults() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     _ControlsText->setText(kTouch);
     settings.setString(StoredKeys::kControls, kTouch);
     settings.setInt(StoredKeys::kSound, 1);
@@ -62,7 +63,7 @@ void SettingsScreen::writeFirstRunDefaults() {
 }
 
 void SettingsScreen::ControlButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const std::string controls = settings.getString(StoredKeys::kControls);
     const char* next = controls == kTouch ? kTilt : controls == kTilt ? kTouch : nullptr;
     if (!next) return;
@@ -71,18 +72,17 @@ void SettingsScreen::ControlButton() {
 }
 
 void SettingsScreen::SoundButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const int sound = settings.getInt(StoredKeys::kSound);
     if (sound != 0 && sound != 1) return;
     settings.setInt(StoredKeys::kSound, sound == 0 ? 1 : 0);
     _SoundText->setText(sound == 0 ? "On" : "Off");
     if (!inPlayScene()) return;
-    if (engine::SceneObject* level = world().find("GameManager/LevelManager"))
-        if (auto* obstacles = level->component<ObstacleCreationManager>()) obstacles->CheckSfxOnOrOff();
+    if (ObstacleCreationManager* obstacles = obstacles_.get()) obstacles->CheckSfxOnOrOff();
 }
 
 void SettingsScreen::MusicButton() {
-    auto& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     const int music = settings.getInt(StoredKeys::kMusic);
     if (music == 0) {
         settings.setInt(StoredKeys::kMusic, 1);
@@ -97,18 +97,16 @@ void SettingsScreen::MusicButton() {
 
 void SettingsScreen::SliderChange(float value) {
     engine().log().write(fmt::format("valuue  {}", value));
-    service<engine::Settings>().setFloat(StoredKeys::kSensitivity, value);
+    settings_->setFloat(StoredKeys::kSensitivity, value);
     hSliderValue = value;
 }
 
-void SettingsScreen::PrivacyPolicyButton() { service<engine::PlatformServices>().openUrl(_PrivacyPolicyUrl); }
+void SettingsScreen::PrivacyPolicyButton() { platform_->openUrl(_PrivacyPolicyUrl); }
 
 bool SettingsScreen::inPlayScene() const { return engine().activeSceneIndex() == SceneIndex::kPlay; }
 
 void SettingsScreen::refreshPlayerControls() const {
-    engine::SceneObject* player = world().find("Player");
-    if (!player) throw engine::MissingReference("the scene object \"Player\" is absent");
-    if (auto* controls = player->component<Controls>()) controls->ChangeControls();
+    playerControls_->ChangeControls();
 }
 
 void SettingsScreen::BackButton() {
@@ -125,5 +123,15 @@ void SettingsScreen::BBack() {
 }
 
 void SettingsScreen::BHome() { engine().loadScene(SceneIndex::kMenu); }
+
+void SettingsScreen::describe(engine::Inspector& inspector) const {
+    inspector.field("slider value", hSliderValue);
+    inspector.field("privacy policy address", _PrivacyPolicyUrl);
+    engine::describeReference(inspector, "controls text", _ControlsText);
+    engine::describeReference(inspector, "sound text", _SoundText);
+    engine::describeReference(inspector, "music text", _MusicText);
+    engine::describeReference(inspector, "sensitivity slider", senSlider);
+    engine::describeReference(inspector, "scoring camera", mgSecondryCamera);
+}
 
 }  // namespace game

@@ -6,7 +6,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
+namespace engine {
+class PlatformServices;
+class Settings;
+}  // namespace engine
+
 namespace game {
+
+class Controls;
+class ObstacleCreationManager;
 
 // Steering mode, sound, music, steering sensitivity and the privacy page. Every change is stored
 // at once; in the play scene, leaving the screen makes the player's controls re-read their
@@ -33,6 +41,8 @@ public:
 
     float sliderValue() const { return hSliderValue; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void start() override;
 
@@ -42,6 +52,12 @@ private:
     void refreshPlayerControls() const;
     bool inPlayScene() const;
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<engine::PlatformServices> platform_{*this};
+    // The play scene's parts that the screen reaches; the menu scene has none of them.
+    engine::PathRef<engine::SceneObject> scoringCamera_{*this, "Camera Scoring"};
+    engine::PathRef<ObstacleCreationManager> obstacles_{*this, "GameManager/LevelManager"};
+    engine::PathRef<Controls> playerControls_{*this, "Player"};
     engine::Ref<engine::SceneObject> mgSecondryCamera;
     float hSliderValue = 0;
 };

@@ -2,6 +2,10 @@
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // The countdown's hint, naming the steering the player chose in the settings: holding left or
@@ -13,8 +17,13 @@ public:
 
     engine::Ref<engine::Label> _HintText;
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onEnable() override;
+
+private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace game

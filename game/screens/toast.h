@@ -16,6 +16,8 @@ public:
 
     void Show(const std::string& text);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void update() override;
 

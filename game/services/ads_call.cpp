@@ -7,7 +7,7 @@ namespace game {
 
 void AdsCall::start() {
     GoogleAdMobController* ads = GoogleAdMobController::AdmobManager.get();
-    if (ads && service<engine::Settings>().getInt("FirstInstall") == 1) ads->ShowInterstitialAd(nullptr);
+    if (ads && settings_->getInt("FirstInstall") == 1) ads->ShowInterstitialAd(nullptr);
 }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // Asks the ad controller for an interstitial whenever its scene starts, once the main menu has
@@ -8,6 +12,9 @@ namespace game {
 class AdsCall : public engine::Component {
 protected:
     void start() override;
+
+private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
 };
 
 }  // namespace game

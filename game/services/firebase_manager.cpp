@@ -21,11 +21,11 @@ void FirebaseManager::start() {
     // the main thread.
     engine::MainThreadQueue& mainThread = engine().mainThread();
     const engine::Ref<FirebaseManager> self(this);
-    service<AnalyticsService>().checkAndFixDependencies([&mainThread, self](DependencyStatus status) {
+    analytics_->checkAndFixDependencies([&mainThread, self](DependencyStatus status) {
         mainThread.post([self, status] {
             if (status != DependencyStatus::Available) return;
             if (FirebaseManager* manager = self.get()) {
-                AnalyticsService& analytics = manager->service<AnalyticsService>();
+                AnalyticsService& analytics = *manager->analytics_;
                 analytics.logEvent(analytics.loginEventName());
             }
         }, "the analytics service");

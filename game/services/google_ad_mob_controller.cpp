@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/services/adjust_service.h"
 #include "game/services/analytics_service.h"
@@ -33,11 +34,11 @@ void GoogleAdMobController::onCreate() {
 
 void GoogleAdMobController::start() {
     if (AdmobManager != this) return;
-    if (apiData().isAdEnabled) settings().setInt("RewardedWatched", 0);
+    if (apiData().isAdEnabled) settings_->setInt("RewardedWatched", 0);
 }
 
 void GoogleAdMobController::startSdk() {
-    AdsSdk& sdk = ads();
+    AdsSdk& sdk = *ads_;
     sdk.setIosAppPauseOnBackground(true);
     AdRequestConfiguration configuration;
     configuration.testDeviceIds = {sdk.simulatorDeviceId(), testDeviceId_};
@@ -61,9 +62,9 @@ AdRequest GoogleAdMobController::newRequest() const { return AdRequest{{kRequest
 
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
     PrintStatus("Requesting Interstitial ad.");
-    analytics().logEvent("Interstitial_Requested");
+    analytics_->logEvent("Interstitial_Requested");
     if (interstitialAd) interstitialAd->destroy();  // the field keeps it until a new load succeeds
-    ads().load(AdFormat::Interstitial, apiData().interstitialAndroidAdID, newRequest(),
+    ads_->load(AdFormat::Interstitial, apiData().interstitialAndroidAdID, newRequest(),
                onMainThread<LoadResult, LoadError>(&Self::interstitialLoaded));
 }
 
@@ -74,7 +75,7 @@ void GoogleAdMobController::interstitialLoaded(const LoadResult& ad, const LoadE
         return;
     }
     if (!ad) {
-        analytics().logEvent("Interstitial_NoFill");
+        analytics_->logEvent("Interstitial_NoFill");
         PrintStatus("Interstitial ad failed to load.");
         canShowInterstitialad = false;
         return;
@@ -89,7 +90,7 @@ void GoogleAdMobController::interstitialLoaded(const LoadResult& ad, const LoadE
         onMainThread<>([](Self& c) { c.PrintStatus("Interstitial ad recorded an impression."); });
     events.clicked = onMainThread<>([](Self& c) { c.PrintStatus("Interstitial ad recorded a click."); });
     events.failedToShow = onMainThread<const AdError&>([](Self& c, const AdError& failure) {
-        c.analytics().logEvent("Interstitial_Failed");
+        c.analytics_->logEvent("Interstitial_Failed");
         c.PrintStatus("Interstitial ad failed to show with error: " + failure.message);
     });
     events.paid = onMainThread<const AdValue&>(
@@ -100,23 +101,23 @@ void GoogleAdMobController::interstitialLoaded(const LoadResult& ad, const LoadE
 void GoogleAdMobController::ShowInterstitialAd(std::function<void()> callBack) {
     OnInterstitialAdShowed = std::move(callBack);
     if (interstitialAd && canShowInterstitialad) {
-        analytics().logEvent("interstitial_shown");
-        settings().setInt("RewardedWatched", 1);
+        analytics_->logEvent("interstitial_shown");
+        settings_->setInt("RewardedWatched", 1);
         interstitialAd->show();
         return;
     }
     if (OnInterstitialAdShowed) OnInterstitialAdShowed();
     PrintStatus("Interstitial ad is not ready yet.");
     RequestAndLoadInterstitialAd();
-    analytics().logEvent("Interstitial_NotReady");
+    analytics_->logEvent("Interstitial_NotReady");
 }
 
 void GoogleAdMobController::interstitialClosed() {
     engine::Log& log = engine().log();
     PrintStatus("Interstitial ad closed.");
     log.write("Ad closed");
-    const int closed = settings().getInt("AdClose") + 1;
-    settings().setInt("AdClose", closed);
+    const int closed = settings_->getInt("AdClose") + 1;
+    settings_->setInt("AdClose", closed);
     log.write(std::to_string(closed) + " addcount cclose");
     Integration* driver = Integration::instance.get();
     if (driver) driver->InitSDK();
@@ -134,7 +135,7 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     PrintStatus("Requesting Rewarded ad.");
-    ads().load(AdFormat::Rewarded, apiData().rewardedAndroidAdID, newRequest(),
+    ads_->load(AdFormat::Rewarded, apiData().rewardedAndroidAdID, newRequest(),
                onMainThread<LoadResult, LoadError>(&Self::rewardedLoaded));
 }
 
@@ -177,7 +178,7 @@ void GoogleAdMobController::ShowRewardedAd(std::function<void()> callBack) {
 }
 
 void GoogleAdMobController::rewardGranted(const AdReward& reward) {
-    settings().setInt("RewardedWatched", 1);
+    settings_->setInt("RewardedWatched", 1);
     PrintStatus(fmt::format("Rewarded ad granted a reward: {}", reward.amount));
 }
 
@@ -201,12 +202,12 @@ void GoogleAdMobController::reportRevenue(AdFormat format, const AdValue& value)
     // Single precision, as the revenue reports have always been computed: 1500 micro-units report
     // the float nearest 0.0015.
     const double amount = static_cast<float>(value.valueMicros) / 1000000.0f;
-    service<SingularService>().adRevenue("Admob", value.currencyCode, amount);
+    singular_->adRevenue("Admob", value.currencyCode, amount);
     const std::shared_ptr<FullScreenAd>& held = format == AdFormat::Interstitial ? interstitialAd : rewardedAd;
     if (!held) return;
     const std::optional<AdResponseInfo> response = held->responseInfo();
     if (!response) return;
-    service<AdjustService>().trackAdRevenue({"admob_sdk", amount, value.currencyCode, response->loadedAdapterAdSourceName});
+    adjust_->trackAdRevenue({"admob_sdk", amount, value.currencyCode, response->loadedAdapterAdSourceName});
 }
 
 // ---- services ----
@@ -216,8 +217,12 @@ APIData& GoogleAdMobController::apiData() const {
     return *apiData_;
 }
 
-AdsSdk& GoogleAdMobController::ads() const { return service<AdsSdk>(); }
-AnalyticsService& GoogleAdMobController::analytics() const { return service<AnalyticsService>(); }
-engine::Settings& GoogleAdMobController::settings() const { return service<engine::Settings>(); }
+void GoogleAdMobController::describe(engine::Inspector& inspector) const {
+    inspector.field("version", version);
+    inspector.field("can show interstitial", canShowInterstitialad);
+    inspector.field("can show rewarded", canShowRewardad);
+    inspector.field("interstitial loaded", interstitialAd != nullptr);
+    inspector.field("rewarded loaded", rewardedAd != nullptr);
+}
 
 }  // namespace game

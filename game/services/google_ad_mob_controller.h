@@ -15,7 +15,9 @@ class Settings;
 namespace game {
 
 struct APIData;
+class AdjustService;
 class AnalyticsService;
+class SingularService;
 
 // The one place that talks to the ads SDK: keeps one interstitial and one rewarded advertisement
 // loaded, shows them when the game asks, loads a replacement after every close and after every
@@ -47,6 +49,8 @@ public:
     void RequestAndLoadRewardedAd();
     void DestroyInterstitialAd();
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;
@@ -69,10 +73,12 @@ private:
     std::function<void(Args...)> onMainThread(Handler handler);
 
     APIData& apiData() const;
-    AdsSdk& ads() const;
-    AnalyticsService& analytics() const;
-    engine::Settings& settings() const;
 
+    engine::ServiceRef<AdsSdk> ads_{*this};
+    engine::ServiceRef<AnalyticsService> analytics_{*this};
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<SingularService> singular_{*this};
+    engine::ServiceRef<AdjustService> adjust_{*this};
     APIData* apiData_ = nullptr;
     std::string testDeviceId_;
     std::shared_ptr<FullScreenAd> interstitialAd;
@@ -81,7 +87,7 @@ private:
 
 template <class... Args, class Handler>
 std::function<void(Args...)> GoogleAdMobController::onMainThread(Handler handler) {
-    return [&sdk = ads(), self = engine::Ref<GoogleAdMobController>(this), handler](Args... args) {
+    return [&sdk = *ads_, self = engine::Ref<GoogleAdMobController>(this), handler](Args... args) {
         sdk.runOnMainThread([self, handler, copies = std::make_tuple(std::decay_t<Args>(args)...)] {
             if (GoogleAdMobController* controller = self.get())
                 std::apply([&](const auto&... values) { std::invoke(handler, *controller, values...); }, copies);

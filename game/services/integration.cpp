@@ -40,50 +40,50 @@ void Integration::Initialized() {
 void Integration::decideMarker(const std::string& key, int threshold, int adCount, const char* name,
                                const char* colour, int seconds) {
     engine::Log& log = engine().log();
-    if (settings().getString(key, FirstTime) != FirstTime) {
+    if (settings_->getString(key, FirstTime) != FirstTime) {
         log.write(std::string(name) + " Not opening first time");
         return;
     }
     if (seconds > threshold) {
-        settings().setString(key, NotRegistered);
+        settings_->setString(key, NotRegistered);
         return;
     }
-    settings().setString(key, Registered);
+    settings_->setString(key, Registered);
     log.write(colour);
     log.write(std::string(name) + " time   " + std::to_string(threshold) + "  " + name + " ad count   " +
               std::to_string(adCount));
 }
 
 void Integration::StartSDK() {
-    if (settings().getInt(SingularRegInit, 0) == 1) singular().initialize();
-    if (settings().getInt(AdjustRegInit, 0) == 1) startAdjust();
+    if (settings_->getInt(SingularRegInit, 0) == 1) singular_->initialize();
+    if (settings_->getInt(AdjustRegInit, 0) == 1) startAdjust();
 }
 
 void Integration::InitSDK() {
-    const int closed = settings().getInt("AdClose", 0);
+    const int closed = settings_->getInt("AdClose", 0);
     const APIData& data = apiData();
     engine::Log& log = engine().log();
-    if (closed == data.SingularAdCount && settings().getString(SingularKey, FirstTime) == Registered) {
+    if (closed == data.SingularAdCount && settings_->getString(SingularKey, FirstTime) == Registered) {
         log.write("Singular Initialization");
-        settings().setInt(SingularRegInit, 1);
-        singular().initialize();
-        singular().event("GreenEye");
+        settings_->setInt(SingularRegInit, 1);
+        singular_->initialize();
+        singular_->event("GreenEye");
         log.write("GREENEYE");
-        analytics().logEvent("Blackeye");
+        analytics_->logEvent("Blackeye");
     }
-    if (closed == data.AdjustAdCount && settings().getString(AdjustKey, FirstTime) == Registered) {
+    if (closed == data.AdjustAdCount && settings_->getString(AdjustKey, FirstTime) == Registered) {
         startAdjust();
         log.write("Adjust Init");
-        adjust().trackEvent(kAdjustStartEventToken);
+        adjust_->trackEvent(kAdjustStartEventToken);
         log.write("Adjust Event Trigger");
-        settings().setInt(AdjustRegInit, 1);
-        analytics().logEvent("whiteeye");
+        settings_->setInt(AdjustRegInit, 1);
+        analytics_->logEvent("whiteeye");
     }
 }
 
 void Integration::startAdjust() {
     const APIData& data = apiData();
-    adjust().start({data.AdjustId,
+    adjust_->start({data.AdjustId,
                     data.Sandbox == 0 ? AdjustConfig::Environment::Production : AdjustConfig::Environment::Sandbox});
 }
 
@@ -93,7 +93,7 @@ void Integration::AdcountImpression(int addcount) {
     const APIData& data = apiData();
     const std::size_t entries = std::min(data.AdCount.size(), data.AdCountEventName.size());
     for (std::size_t i = 0; i < entries; ++i)
-        if (data.AdCount[i] == addcount) analytics().logEvent(data.AdCountEventName[i]);
+        if (data.AdCount[i] == addcount) analytics_->logEvent(data.AdCountEventName[i]);
 }
 
 void Integration::OnSessionReached(int sessionNumber) {
@@ -127,21 +127,21 @@ void Integration::reportMilestones(const Milestones& milestones, int reached) {
     engine::Log& log = engine().log();
     for (std::size_t i = 0; i < milestones.thresholds.size(); ++i) {
         const std::string sentFlag = milestones.sentFlagKey + std::to_string(i);
-        if (reached < milestones.thresholds[i] || settings().getInt(sentFlag, 1) != 1) continue;
+        if (reached < milestones.thresholds[i] || settings_->getInt(sentFlag, 1) != 1) continue;
         const std::string* analyticsName = nameAt(milestones.analyticsNames, i);
         const std::string* singularName = nameAt(milestones.singularNames, i);
-        if (analyticsName) analytics().logEvent(*analyticsName);
-        if (singularName && singular().isInitialized()) {
-            singular().event(*singularName);
+        if (analyticsName) analytics_->logEvent(*analyticsName);
+        if (singularName && singular_->isInitialized()) {
+            singular_->event(*singularName);
             log.write("Singular Level Triggered " + engine::Log::outsideText(*singularName));
         }
-        if (const std::string* token = nameAt(milestones.adjustTokens, i)) adjust().trackEvent(*token);
+        if (const std::string* token = nameAt(milestones.adjustTokens, i)) adjust_->trackEvent(*token);
         // The names come from the configuration asset: outside text, kept to one line.
         if (milestones.levels && analyticsName)
             log.write("Firebase Level Triggered " + engine::Log::outsideText(*analyticsName));
         if (milestones.levels && singularName)
             log.write("Event Level Triggered " + engine::Log::outsideText(*singularName));
-        settings().setInt(sentFlag, 0);
+        settings_->setInt(sentFlag, 0);
     }
 }
 
@@ -156,10 +156,5 @@ APIData& Integration::apiData() const {
     if (!apiData_) throw engine::MissingReference("Integration has no configuration asset");
     return *apiData_;
 }
-
-engine::Settings& Integration::settings() const { return service<engine::Settings>(); }
-SingularService& Integration::singular() const { return service<SingularService>(); }
-AdjustService& Integration::adjust() const { return service<AdjustService>(); }
-AnalyticsService& Integration::analytics() const { return service<AnalyticsService>(); }
 
 }  // namespace game

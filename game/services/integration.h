@@ -58,11 +58,11 @@ private:
     int secondsOfMinute() const;
 
     APIData& apiData() const;
-    engine::Settings& settings() const;
-    SingularService& singular() const;
-    AdjustService& adjust() const;
-    AnalyticsService& analytics() const;
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
+    engine::ServiceRef<SingularService> singular_{*this};
+    engine::ServiceRef<AdjustService> adjust_{*this};
+    engine::ServiceRef<AnalyticsService> analytics_{*this};
     APIData* apiData_ = nullptr;
     Clock clock_ = [] { return std::chrono::system_clock::now(); };
     std::string SingularKey = "Singular";

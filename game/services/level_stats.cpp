@@ -1,5 +1,6 @@
 #include "game/services/level_stats.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/services/integration.h"
 
@@ -16,10 +17,10 @@ void LevelStats::onCreate() {
     object().keepAcrossLoads();
 }
 
-void LevelStats::start() { levelsPlayed = service<engine::Settings>().getInt("LevelsPlayed", 0); }
+void LevelStats::start() { levelsPlayed = settings_->getInt("LevelsPlayed", 0); }
 
 void LevelStats::UpdateLevelPlayed(const std::string& diff, int level) {
-    engine::Settings& settings = service<engine::Settings>();
+    engine::Settings& settings = *settings_;
     engine::Log& log = engine().log();
     Integration* driver = Integration::instance.get();
     const std::string levelKey = std::to_string(level) + diff;
@@ -38,6 +39,13 @@ void LevelStats::UpdateLevelPlayed(const std::string& diff, int level) {
         log.write(std::to_string(sessions));
         if (driver) driver->OnSessionReached(sessions);
     }
+}
+
+void LevelStats::describe(engine::Inspector& inspector) const {
+    inspector.field("difficulty", difficulty);
+    inspector.field("level based game", Level_Based_Game);
+    inspector.field("session based game", Session_Based_Game);
+    inspector.field("levels played", levelsPlayed);
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 // Counts distinct completed levels and sessions for level- and session-based games and reports
@@ -17,11 +21,14 @@ public:
 
     void UpdateLevelPlayed(const std::string& diff, int level);
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;
 
 private:
+    engine::ServiceRef<engine::Settings> settings_{*this};
     int levelsPlayed = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/services/server_req_data.h"
 
+#include "engine/core/inspector_reference.h"
 #include "engine/net/http.h"
 #include "engine/net/json_fields.h"
 #include "engine/net/secret_mask.h"
@@ -30,7 +31,7 @@ APIData& ServerReqData::apiData() const {
 }
 
 engine::Routine ServerReqData::GetData() {
-    const std::shared_ptr<engine::HttpRequest> request = service<engine::Http>().get(url);
+    const std::shared_ptr<engine::HttpRequest> request = http_->get(url);
     co_await *request;
     if (request->connectionError()) co_return;
     // An error status is a failed download, whatever its body says: mapping it would overwrite the
@@ -66,6 +67,11 @@ void ServerReqData::logDocument(const std::string& text) {
     }
     engine().log().engine("the configuration document (" + std::to_string(text.size()) +
                           " bytes) is not logged: it names a secret where it cannot be hidden");
+}
+
+void ServerReqData::describe(engine::Inspector& inspector) const {
+    inspector.field("address", url);
+    inspector.field("test mode", TestMode);
 }
 
 }  // namespace game

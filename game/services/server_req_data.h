@@ -4,6 +4,10 @@
 #include "engine/core/core.h"
 #include "game/services/server_data.h"
 
+namespace engine {
+class Http;
+}
+
 namespace game {
 
 struct APIData;
@@ -19,6 +23,8 @@ public:
     void setTestMode(bool pTestMode) { TestMode = pTestMode; }
     const ServerData& lastDocument() const { return serverData; }
 
+    void describe(engine::Inspector& inspector) const override;
+
 protected:
     void onCreate() override;
     void start() override;
@@ -28,6 +34,7 @@ private:
     void logDocument(const std::string& text);
     APIData& apiData() const;
 
+    engine::ServiceRef<engine::Http> http_{*this};
     ServerData serverData;
     APIData* apiData_ = nullptr;
     std::string url;

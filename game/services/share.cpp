@@ -11,12 +11,12 @@ void share::OnAndroidTextSharingClick() { startRoutine(shareAtEndOfFrame()); }
 engine::Routine share::shareAtEndOfFrame() {
     co_await engine::endOfFrame();
     if (!apiData) throw engine::MissingReference("share has no configuration asset");
-    const bool shared = service<engine::PlatformServices>().shareText(apiData->shareURL, apiData->shareURL, "Share Via");
+    const bool shared = platform_->shareText(apiData->shareURL, apiData->shareURL, "Share Via");
     if (onShared) onShared(shared);
 }
 
 void share::RateUs() {
-    engine::PlatformServices& platform = service<engine::PlatformServices>();
+    engine::PlatformServices& platform = *platform_;
     platform.openUrl(platform.storeListing().detailsPage());
 }
 

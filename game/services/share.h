@@ -4,6 +4,10 @@
 
 #include "engine/core/core.h"
 
+namespace engine {
+class PlatformServices;
+}
+
 namespace game {
 
 struct APIData;
@@ -24,6 +28,8 @@ public:
 
 private:
     engine::Routine shareAtEndOfFrame();
+
+    engine::ServiceRef<engine::PlatformServices> platform_{*this};
 };
 
 }  // namespace game

@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 #include "engine/core/core.h"
 #include "engine/core/inspector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "support/recording_inspector.h"
 
 namespace engine {
 namespace {
-
-// Writes down what a component shows the inspector, as text by field name.
-class RecordingInspector final : public Inspector {
-public:
-    std::map<std::string, std::string, std::less<>> fields;
-
-    void field(std::string_view name, bool value) override { put(name, value ? "true" : "false"); }
-    void field(std::string_view name, int value) override { put(name, std::to_string(value)); }
-    void field(std::string_view name, float value) override { put(name, std::to_string(value)); }
-    void field(std::string_view name, Vec2) override { put(name, "vec2"); }
-    void field(std::string_view name, Vec3) override { put(name, "vec3"); }
-    void field(std::string_view name, Color value) override { put(name, "colour " + std::to_string(value.w)); }
-    void field(std::string_view name, std::string_view value) override { put(name, std::string(value)); }
-    void reference(std::string_view name, const SceneObject* target) override {
-        put(name, target ? target->path() : "absent");
-    }
-
-private:
-    void put(std::string_view name, std::string value) { fields[std::string(name)] = std::move(value); }
-};
 
 TEST(ComponentDescription, FieldsShowTheirLiveValuesAndAReferenceReadsAbsentOnceItsTargetIsGone) {
     Engine engine(EngineOptions{0.02f, 1});

@@ -7,6 +7,7 @@
 #include "framework/actions/c_rotate_to.h"
 #include "framework/actions/c_scale3d.h"
 #include "framework/actions/c_scale_to.h"
+#include "support/recording_inspector.h"
 #include "tests/framework/actions/action_test_support.h"
 
 namespace {
@@ -69,6 +70,28 @@ TEST(TweenAction, ATargetDestroyedMidRunStopsTheWritesButNotTheCompletion) {
         EXPECT_EQ(framesUntilComplete(fixture, action), 26) << "51 frames in all, as with a target";
         EXPECT_TRUE(fixture.log().empty()) << fixture.log().front();
     }
+}
+
+// The inspector sees where a tween stands: its state, its progress and where it is going.
+TEST(TweenAction, ItsDescriptionFollowsTheRun) {
+    EngineFixture fixture;
+    SceneObject& target = fixture.world().create("Target");
+    auto& move = fixture.world().create("Holder").add<framework::CMoveTo>();
+    move.actionWith(target, Vec3(10, 0, 0), 1);
+    EXPECT_EQ(RecordingInspector::of(move).at("state"), "not running");
+
+    move.runAction();
+    fixture.frames(10);
+    auto seen = RecordingInspector::of(move);
+    EXPECT_EQ(seen.at("state"), "running");
+    EXPECT_EQ(seen.at("duration"), "1");
+    EXPECT_EQ(seen.at("destination"), "(10, 0, 0)");
+    EXPECT_NE(seen.at("progress"), "0");
+
+    framesUntilComplete(fixture, move);
+    seen = RecordingInspector::of(move);
+    EXPECT_EQ(seen.at("state"), "complete");
+    EXPECT_EQ(seen.at("progress"), "1");
 }
 
 }  // namespace
