@@ -1,20 +1,21 @@
 #include "engine/core/heap_allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-// Process-wide by nature: the heap is the process's. Any thread may allocate.
-std::atomic<std::int64_t> allocations{0};
+// Counted per thread: a frame's allocations are those of the thread that runs it, while the
+// program's other threads (downloads, the event log's writer, font bakes, the GL driver's) allocate
+// as their work needs. Constant-initialised, so reaching it needs no set-up on any thread.
+thread_local std::int64_t allocations = 0;
 
 void* allocate(std::size_t size) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
 
-std::int64_t engine::HeapAllocations::count() { return allocations.load(std::memory_order_relaxed); }
+std::int64_t engine::HeapAllocations::count() { return allocations; }
 
 // Every plain form is replaced, so that whatever allocates through one form and frees through
 // another meets malloc and free on both sides.

@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// How many times the program has allocated on the heap so far. The engine replaces the global
-// operator new with one that counts its calls (a relaxed atomic increment on top of malloc), so
+// How many times the calling thread has allocated on the heap so far. The engine replaces the
+// global operator new with one that counts its calls (a thread's own increment on top of malloc), so
 // that the inspector can show the allocations of every frame and the benchmarks can prove that a
 // steady frame makes none. Aligned allocations are not counted: nothing in a frame makes them.
 class HeapAllocations {
