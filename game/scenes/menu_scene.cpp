@@ -10,10 +10,10 @@
 #include "game/controls/collision_manager.h"
 #include "game/controls/gui_camera_movement.h"
 #include "game/effects/loading.h"
-#include "game/effects/scene_load_card.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/load_card_builder.h"
 #include "game/scenes/scene_look.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/settings_builder.h"
@@ -61,6 +61,7 @@ void MenuScene::build(engine::World& world) {
     buildSettings(canvas, menu);
     buildSplash(world, canvas, menu.menu.object());
     buildMenuCamera(world, levelObject);
+    LoadCardBuilder::ensure(world);
 }
 
 MainMenuParts MenuScene::buildMainMenu(engine::SceneObject& canvas) {
@@ -197,12 +198,6 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     tagline.wrap = true;
     OrientedRect::add(UiBuilder::rectOf(tagline), OrientedRect::pinned({0.5f, 0.5f}, {600, 80}, {0, -90}));
     splash.add<Loading>()._ScreenManager1 = switcher;
-
-    // Over everything, until the play scene replaces this one.
-    engine::SceneObject& card = ScreenWidgets::screen(canvas, "LoadingCard", false);
-    card.component<engine::Image>()->setColor({0.04f, 0.05f, 0.11f, 1});
-    ScreenWidgets::label(card, "LoadingText", "LOADING", {600, 80}, {0, 0}, 56, UiTheme::kAccent, true);
-    switcherObject.add<SceneLoadCard>()._card = card;
 }
 
 // The camera flies level along the top of the track (it moves along its own forward, so it must

@@ -1,5 +1,7 @@
 #include "game/scenes/play_scene.h"
 
+#include <memory>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,7 @@
 #include "game/managers/stats_manager.h"
 #include "game/scenes/effect_templates.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/load_card_builder.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/play_screens.h"
 #include "game/scenes/scene_look.h"
@@ -44,12 +47,20 @@ struct PlayParts {
     engine::Ref<ScreenManager> screens;
     engine::Ref<engine::SceneObject> scoreObject;
     engine::Ref<CameraShake> shake;
+    engine::Ref<engine::SceneObject> managers;
+    engine::MaterialRef obstacleMaterial;
 };
 
-void buildManagers(engine::World& world, PlayParts& parts) {
+void buildGameManager(engine::World& world, PlayParts& parts) {
     engine::SceneObject& managers = world.create("GameManager");
     parts.gameManager = managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_run");
+    parts.managers = managers;
+}
+
+// The sounds, effects and obstacle sets beside the game manager, and the pool they fill.
+void buildEffectsAndObstacles(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& managers = *parts.managers;
     managers.add<GameSoundManager>()._CrashSoud = GameAudio::clip(world, "crash");
     auto& effects = managers.add<SpecialEffectsManager>();
     effects._explosionEffect = EffectTemplates::explosion();
@@ -72,10 +83,15 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     // Nothing places it: the obstacle sets are the run's hazards.
     levelManager._Ai = ObstacleSets::aiHazard(obstacleMaterial);
     parts.levelManager = levelManager;
-    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
-    TrackBuilder::build(world, levelManager, trackMaterial);
+    parts.obstacleMaterial = obstacleMaterial;
+}
 
-    TrackBuilder::addDrift(managers, {trackMaterial, obstacleMaterial});
+void buildTrackAndRecords(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& managers = *parts.managers;
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, *parts.levelManager, trackMaterial);
+
+    TrackBuilder::addDrift(managers, {trackMaterial, parts.obstacleMaterial});
 
     engine::SceneObject& statsObject = world.create("StatsManager", &managers);
     parts.stats = statsObject.add<StatsManager>();
@@ -181,13 +197,26 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
 
 }  // namespace
 
-void PlayScene::build(engine::World& world, bool withAutopilot) {
-    SceneLook::apply(world);
-    PlayParts parts;
-    buildManagers(world, parts);
-    buildHud(world, parts);
-    buildPlayer(world, parts, withAutopilot);
-    PlayScreens::build(world, *parts.gameManager, *parts.screens, *parts.shake);
+// Six steps, a frame each, in the order the objects were always made (their start callbacks
+// come in creation order): the game manager and its music, the effects and obstacle sets, the
+// track and the records, the HUD, the player, the screens.
+engine::Engine::SceneSteps PlayScene::steps(bool withAutopilot) {
+    const auto parts = std::make_shared<PlayParts>();
+    return {
+        [parts](engine::World& world) {
+            *parts = PlayParts{};
+            SceneLook::apply(world);
+            buildGameManager(world, *parts);
+        },
+        [parts](engine::World& world) { buildEffectsAndObstacles(world, *parts); },
+        [parts](engine::World& world) { buildTrackAndRecords(world, *parts); },
+        [parts](engine::World& world) { buildHud(world, *parts); },
+        [parts, withAutopilot](engine::World& world) { buildPlayer(world, *parts, withAutopilot); },
+        [parts](engine::World& world) {
+            PlayScreens::build(world, *parts->gameManager, *parts->screens, *parts->shake);
+            LoadCardBuilder::ensure(world);
+        },
+    };
 }
 
 }  // namespace game

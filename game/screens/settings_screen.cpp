@@ -5,6 +5,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
+#include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
@@ -124,6 +125,6 @@ void SettingsScreen::BBack() {
     refreshPlayerControls();
 }
 
-void SettingsScreen::BHome() { engine().loadScene(SceneIndex::kMenu); }
+void SettingsScreen::BHome() { SceneLoadCard::loadBehindCard(engine(), SceneIndex::kMenu); }
 
 }  // namespace game
