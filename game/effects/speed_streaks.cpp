@@ -17,8 +17,6 @@ void SpeedStreaks::update() {
     const float speed = _flyer->isKinematic() ? 0.0f : _flyer->velocity().z;
     const float share = shareAt(speed);
     const float flown = speed * deltaTime;
-    show(share > 0.01f);
-    if (!mbShown) return;
 
     engine::Color colour = _material->color();
     colour.w = _brightest * share;
@@ -32,12 +30,6 @@ void SpeedStreaks::update() {
         line.setLocalPosition(at);
         line.setLocalScale({1, 1, std::max(_longest * share, 0.01f)});
     }
-}
-
-void SpeedStreaks::show(bool shown) {
-    if (shown == mbShown) return;
-    mbShown = shown;
-    for (const engine::Ref<engine::SceneObject>& streak : _streaks) streak->setActive(shown);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ namespace game {
 // Thin bright lines streaming past the camera while the ship flies: their length and brightness
 // follow its speed along the track, so a run reads as speed and a stopped ship (the countdown, a
 // crash, a pause) shows none. Look only: the lines sit on a fixed pattern around the view's axis,
-// above and beside the track, and have no colliders.
+// above and beside the track, and have no colliders. They are drawn in every frame, with nothing
+// to add while the ship stands: so they are first drawn in the scene's first frame, behind the
+// loading card, and not when the first run gets under way.
 class SpeedStreaks : public engine::Component {
 public:
     // Whose speed along the track they show (the player's body: its velocity, not its steps of
@@ -27,15 +29,11 @@ public:
 
     // The share of the full look at a speed: 0 standing or going back, 1 at `_fullSpeed` and over.
     float shareAt(float speed) const;
+    // How much the lines add to the picture now, from 0 (nothing) to `_brightest`.
+    float brightness() const { return _material ? _material->color().w : 0.0f; }
 
 protected:
-    void start() override { show(false); }
     void update() override;
-
-private:
-    void show(bool shown);
-
-    bool mbShown = true;
 };
 
 }  // namespace game

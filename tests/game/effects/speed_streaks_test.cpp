@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "game/effects/speed_streaks.h"
 #include "game/game_fixture.h"
 #include "game/screens/screen_flow_fixture.h"
 
 namespace game_tests {
 namespace {
 
-bool streaksShown(ScreenFlowFixture& game) { return game.world().find("Main Camera/SpeedStreaks/Streak") != nullptr; }
+bool streaksShown(ScreenFlowFixture& game) {
+    return game.component<game::SpeedStreaks>("Main Camera/SpeedStreaks").brightness() > 0;
+}
 
-// The lines show the ship's speed: none while it stands (the countdown, a pause, a crash), all of
-// them while it flies, and in every such frame, also those without a physics step.
+// The lines show the ship's speed: nothing while it stands (the countdown, a pause, a crash), and
+// full while it flies, in every such frame, also those without a physics step.
 TEST(SpeedStreaksTest, TheyShowWhileTheShipFliesAndOnlyThen) {
     ScreenFlowFixture game;
     game.engine().loadSceneNow(game::SceneIndex::kPlay);
