@@ -15,8 +15,8 @@ engine::Template EffectTemplates::explosion() {
         burst.lifetime = {0.4f, 0.9f};
         // It is played where the camera stands: it bursts ahead, into the picture, towards the ship.
         burst.startSpeed = {12, 26};
-        burst.startSize = {0.5f, 1.0f};
-        burst.endSizeFactor = 1.8f;
+        burst.startSize = {0.45f, 0.9f};
+        burst.endSizeFactor = 1.5f;
         burst.direction = {0, 0.15f, 1};
         burst.spread = 40;
         burst.startColor = {1.0f, 0.85f, 0.4f, 1};
