@@ -30,7 +30,8 @@ void NearMissCue::update() {
     mfLastZ = ship.z;
     const GameManager* manager = GameManager::instance.get();
     if (!manager || manager->_gameState != GameManager::eGameState::RUNNING || ship.z <= fromZ) return;
-    for (const engine::Ref<engine::SceneObject>* set : {&_obstacles->mLoaded_1st_TrackObstacles, &_obstacles->mLoaded_2nd_TrackObstacle}) {
+    for (const engine::Ref<engine::SceneObject>* set :
+         {&_obstacles->mLoaded_1st_TrackObstacles, &_obstacles->mLoaded_2nd_TrackObstacle}) {
         if (*set && passedCloseBy(**set, ship, fromZ)) {
             pop();
             return;

@@ -249,7 +249,8 @@ void MenuScene::buildLookWarmUp(engine::World& world) {
         warmUp._samples.push_back(object);
         return object;
     };
-    sample("LitSample").add<engine::MeshRenderer>(engine::MeshFactory::ship(), std::make_shared<engine::Material>("lit"));
+    sample("LitSample").add<engine::MeshRenderer>(engine::MeshFactory::ship(),
+                                                  std::make_shared<engine::Material>("lit"));
     sample("TextSample").add<engine::TextMesh>().setText("0");
     const engine::MeshRef box = engine::MeshFactory::box(engine::Vec3(1));
     for (const auto& [name, shader] : {std::pair{"ParticleSample", "particle"}, std::pair{"LineSample", "unlit"}}) {

@@ -218,10 +218,11 @@ void buildSpeedStreaks(engine::World& world, const PlayParts& parts) {
     streaks._material->setColor({0.7f, 0.88f, 1.0f, 0});
     const engine::MeshRef line = engine::MeshFactory::box({0.035f, 0.035f, 1});
     for (int i = 0; i < kStreaks; ++i) {
-        const float degrees = -100.0f + 200.0f * static_cast<float>(i) / (kStreaks - 1) + static_cast<float>((i * 7) % 5 - 2) * 4;
+        const auto step = static_cast<float>(i);
+        const float degrees = -100.0f + 200.0f * step / (kStreaks - 1) + static_cast<float>((i * 7) % 5 - 2) * 4;
         const float angle = degrees * engine::Math::kDegToRad;
         const float radius = 1.8f + static_cast<float>((i * 5) % 4) * 0.4f;
-        const float depth = streaks._nearest + (streaks._farthest - streaks._nearest) * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
+        const float depth = streaks._nearest + (streaks._farthest - streaks._nearest) * std::fmod(step * 0.618f, 1.0f);
         engine::SceneObject& streak = world.create("Streak", &object);
         streak.transform().setLocalPosition({-std::sin(angle) * radius, std::cos(angle) * radius, depth});
         streak.add<engine::MeshRenderer>(line, streaks._material);
