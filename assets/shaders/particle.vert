@@ -18,9 +18,14 @@ out vec2 v_uv;
 out vec4 v_color;
 out float v_depth;  // distance along the camera's axis, for fog
 
+// Sprites nearer than this shrink to nothing: one at the lens would cover the whole picture, and
+// a burst there (an effect played where the camera stands) would cover it once for every particle.
+const float kNearGone = 1.0;
+const float kNearFull = 4.0;
+
 void main() {
     vec4 view = u_view * (a_model * vec4(a_position, 1.0));
-    view.xy += a_normal.xy;
+    view.xy += a_normal.xy * smoothstep(kNearGone, kNearFull, view.z);
     v_uv = a_uv;
     v_color = a_color;
     v_depth = view.z;

@@ -19,31 +19,55 @@ Engine::Engine(EngineOptions options)
       lastFrameAt_(startedAt_),
       world_(*this) {}
 
-Engine::~Engine() { world_.clearAll(); }
+Engine::~Engine() {
+    stepwiseBuild_.reset();
+    world_.clearAll();
+}
 
 void Engine::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
-    scenes_[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+    registerScene(buildIndex, std::move(name), SceneSteps{std::move(builder)});
+}
+
+void Engine::registerScene(int buildIndex, std::string name, SceneSteps steps) {
+    scenes_[buildIndex] = SceneEntry{std::move(name), std::move(steps)};
+}
+
+const Engine::SceneEntry* Engine::sceneEntry(int buildIndex) {
+    const auto scene = scenes_.find(buildIndex);
+    if (scene != scenes_.end()) return &scene->second;
+    log_.engine("no scene has the build index " + std::to_string(buildIndex));
+    return nullptr;
 }
 
 void Engine::loadScene(int buildIndex) {
-    if (!scenes_.contains(buildIndex)) {
-        log_.engine("no scene has the build index " + std::to_string(buildIndex));
-        return;
-    }
-    requestedScene_ = buildIndex;
+    if (sceneEntry(buildIndex)) requestedScene_ = buildIndex;
 }
 
 void Engine::loadSceneNow(int buildIndex) {
-    const auto scene = scenes_.find(buildIndex);
-    if (scene == scenes_.end()) {
-        log_.engine("no scene has the build index " + std::to_string(buildIndex));
-        return;
+    const SceneEntry* scene = sceneEntry(buildIndex);
+    if (!scene) return;
+    beginSceneLoad(buildIndex, *scene);
+    while (sceneLoading()) runSceneStep();
+}
+
+// A load begun while another scene is still being built replaces that one too: its objects are
+// not kept, so the clear takes them, their callbacks never having run.
+void Engine::beginSceneLoad(int buildIndex, const SceneEntry& scene) {
+    {
+        const TraceSpan span(findService<FrameTrace>(), "scene load", scene.name);
+        world_.clearForSceneLoad();
     }
-    const TraceSpan span(findService<FrameTrace>(), "scene load", scene->second.name);
-    world_.clearForSceneLoad();
+    stepwiseBuild_.reset();
     activeScene_ = buildIndex;
-    const World::BuildScope build(world_);
-    scene->second.builder(world_);
+    stepwiseBuild_.emplace(world_, scene);
+}
+
+// Ending the build (after the last step) runs the new scene's creation and enable callbacks.
+void Engine::runSceneStep() {
+    StepwiseBuild& build = *stepwiseBuild_;
+    const TraceSpan span(findService<FrameTrace>(), "scene load", build.scene.name);
+    if (build.nextStep < build.scene.steps.size()) build.scene.steps[build.nextStep++](world_);
+    if (build.nextStep == build.scene.steps.size()) stepwiseBuild_.reset();
 }
 
 const std::string& Engine::activeSceneName() const {
@@ -72,7 +96,10 @@ float Engine::nextFrameTime() {
 
 void Engine::runFrame() {
     using Phase = FramePhases::Phase;
-    const float frameTime = nextFrameTime();
+    // The frames between a stepwise build's steps take no game time, so the new scene starts at
+    // the game time it would have had if built at once, however many steps its build takes.
+    const float measuredFrameTime = nextFrameTime();
+    const float frameTime = sceneLoading() ? 0.0f : measuredFrameTime;
     const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
     gameAdvancing_ = !gamePaused_ || stepRequested_;
     stepRequested_ = false;
@@ -126,8 +153,9 @@ void Engine::endGameFrame() {
     if (requestedScene_) {
         const int scene = *requestedScene_;
         requestedScene_.reset();
-        loadSceneNow(scene);
+        beginSceneLoad(scene, scenes_.at(scene));
     }
+    if (sceneLoading()) runSceneStep();
 }
 
 void Engine::setGamePaused(bool paused) {

@@ -33,10 +33,19 @@ struct EngineOptions {
 //   1 main-thread queue, platform events and input   2 start callbacks, then input handed to components
 //   3 fixed steps: physics-step callbacks, the physics step, contacts
 //   4 frame callbacks   5 waiting routines   6 rendering, UI, GUI draw
-//   7 end-of-frame routines, destroys, a requested scene load, store commit   8 pacing
+//   7 end-of-frame routines, destroys, a requested scene load or the next step of one, store commit
+//   8 pacing
 class Engine {
 public:
     using SceneBuilder = std::function<void(World&)>;
+    // A scene built a step at a time: each step at the end of its own frame, so that no frame
+    // carries the whole build. Until the last step has run the new scene lies still: its creation
+    // and enable callbacks wait, as they wait for the end of a build done at once, and nothing of
+    // it starts, updates or is drawn. The frames between the steps take no game time, so the scene
+    // starts at the game time a build done at once would have given it. The objects kept across
+    // loads go on meanwhile (still in game time); what they create in those frames waits with the
+    // scene.
+    using SceneSteps = std::vector<SceneBuilder>;
 
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -78,9 +87,12 @@ public:
     // Scenes by build index. A load replaces every object that is not kept across loads; requested
     // during a frame, it takes effect at the end of that frame.
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
+    void registerScene(int buildIndex, std::string name, SceneSteps steps);
     void loadScene(int buildIndex);
-    // Builds the scene at once (the first scene of a run, and tests).
+    // Builds the scene at once, every step of it (the first scene of a run, and tests).
     void loadSceneNow(int buildIndex);
+    // A scene built in steps is between its first and its last step.
+    bool sceneLoading() const { return stepwiseBuild_.has_value(); }
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
     bool hasScene(int buildIndex) const { return scenes_.contains(buildIndex); }
@@ -115,12 +127,23 @@ public:
 private:
     struct SceneEntry {
         std::string name;
-        SceneBuilder builder;
+        SceneSteps steps;
+    };
+    // The build of a scene in steps, from its first step to its last; the scope holds the new
+    // scene's callbacks back until it ends.
+    struct StepwiseBuild {
+        explicit StepwiseBuild(World& world, const SceneEntry& scene) : scope(world), scene(scene) {}
+        World::BuildScope scope;
+        const SceneEntry& scene;
+        std::size_t nextStep = 0;
     };
 
     float nextFrameTime();
     void advanceGame(float frameTime);
     void endGameFrame();
+    const SceneEntry* sceneEntry(int buildIndex);
+    void beginSceneLoad(int buildIndex, const SceneEntry& scene);
+    void runSceneStep();
 
     EngineOptions options_;
     Log log_;
@@ -135,6 +158,7 @@ private:
     std::map<std::string, Template, std::less<>> templates_;
     int activeScene_ = -1;
     std::optional<int> requestedScene_;
+    std::optional<StepwiseBuild> stepwiseBuild_;  // holds a scope on world_: ended before it goes
     double physicsTimeOwed_ = 0;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;

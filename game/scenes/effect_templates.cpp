@@ -13,9 +13,12 @@ engine::Template EffectTemplates::explosion() {
         burst.burst = 80;
         burst.duration = 0.1f;
         burst.lifetime = {0.4f, 0.9f};
-        burst.startSpeed = {6, 14};
-        burst.startSize = {0.5f, 1.2f};
-        burst.endSizeFactor = 2.5f;
+        // It is played where the camera stands: it bursts ahead, into the picture, towards the ship.
+        burst.startSpeed = {12, 26};
+        burst.startSize = {0.45f, 0.9f};
+        burst.endSizeFactor = 1.5f;
+        burst.direction = {0, 0.15f, 1};
+        burst.spread = 40;
         burst.startColor = {1.0f, 0.85f, 0.4f, 1};
         burst.endColor = {0.9f, 0.2f, 0.05f, 0};
         burst.drag = 2.5f;

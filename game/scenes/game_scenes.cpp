@@ -11,8 +11,7 @@ namespace game {
 void GameScenes::registerAll(engine::Engine& engine, bool autopilot) {
     engine.registerScene(SceneIndex::kBoot, "Boot", &BootScene::build);
     engine.registerScene(SceneIndex::kMenu, "Menu", &MenuScene::build);
-    engine.registerScene(SceneIndex::kPlay, "Play",
-                         [autopilot](engine::World& world) { PlayScene::build(world, autopilot); });
+    engine.registerScene(SceneIndex::kPlay, "Play", PlayScene::steps(autopilot));
 }
 
 }  // namespace game

@@ -1,8 +1,14 @@
 #include "game/scenes/menu_scene.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_factory.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,10 +16,11 @@
 #include "game/controls/collision_manager.h"
 #include "game/controls/gui_camera_movement.h"
 #include "game/effects/loading.h"
-#include "game/effects/scene_load_card.h"
+#include "game/effects/look_warm_up.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/load_card_builder.h"
 #include "game/scenes/scene_look.h"
 #include "game/scenes/screen_widgets.h"
 #include "game/scenes/settings_builder.h"
@@ -61,6 +68,8 @@ void MenuScene::build(engine::World& world) {
     buildSettings(canvas, menu);
     buildSplash(world, canvas, menu.menu.object());
     buildMenuCamera(world, levelObject);
+    LoadCardBuilder::ensure(world);
+    buildLookWarmUp(world);
 }
 
 MainMenuParts MenuScene::buildMainMenu(engine::SceneObject& canvas) {
@@ -197,12 +206,6 @@ void MenuScene::buildSplash(engine::World& world, engine::SceneObject& canvas, e
     tagline.wrap = true;
     OrientedRect::add(UiBuilder::rectOf(tagline), OrientedRect::pinned({0.5f, 0.5f}, {600, 80}, {0, -90}));
     splash.add<Loading>()._ScreenManager1 = switcher;
-
-    // Over everything, until the play scene replaces this one.
-    engine::SceneObject& card = ScreenWidgets::screen(canvas, "LoadingCard", false);
-    card.component<engine::Image>()->setColor({0.04f, 0.05f, 0.11f, 1});
-    ScreenWidgets::label(card, "LoadingText", "LOADING", {600, 80}, {0, 0}, 56, UiTheme::kAccent, true);
-    switcherObject.add<SceneLoadCard>()._card = card;
 }
 
 // The camera flies level along the top of the track (it moves along its own forward, so it must
@@ -228,6 +231,33 @@ void MenuScene::buildMenuCamera(engine::World& world, engine::SceneObject& level
     collisions._firstTrackEntryPoint = TrackBuilder::kFirstEntryTag;
     collisions._secondTrackEntryPoint = TrackBuilder::kSecondEntryTag;
     collisions._levelManager = levelObject.component<LevelManager>();
+}
+
+// Small samples of the run's materials, half a dozen units before the lens and behind the splash.
+void MenuScene::buildLookWarmUp(engine::World& world) {
+    engine::SceneObject* lens = world.findIncludingInactive("/Menu Camera/Lens");
+    engine::SceneObject* splash = world.findIncludingInactive("Splash");
+    if (!lens || !splash) return;
+    engine::SceneObject& warmUpObject = world.create("LookWarmUp");
+    auto& warmUp = warmUpObject.add<LookWarmUp>();
+    warmUp._cover = *splash;
+    const auto sample = [&](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& object = world.create(name, lens);
+        object.transform().setLocalPosition({0, 0, 6});
+        object.transform().setLocalScale(engine::Vec3(0.2f));
+        object.setActive(false);
+        warmUp._samples.push_back(object);
+        return object;
+    };
+    sample("LitSample").add<engine::MeshRenderer>(engine::MeshFactory::ship(),
+                                                  std::make_shared<engine::Material>("lit"));
+    sample("TextSample").add<engine::TextMesh>().setText("0");
+    const engine::MeshRef box = engine::MeshFactory::box(engine::Vec3(1));
+    for (const auto& [name, shader] : {std::pair{"ParticleSample", "particle"}, std::pair{"LineSample", "unlit"}}) {
+        auto material = std::make_shared<engine::Material>(shader);
+        material->blend = engine::Material::Blend::Additive;
+        sample(name).add<engine::MeshRenderer>(box, material);
+    }
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ private:
     static void buildSettings(engine::SceneObject& canvas, const MainMenuParts& mainMenu);
     static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);
+    static void buildLookWarmUp(engine::World& world);
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/scenes/play_scene.h"
 
+#include <cmath>
+#include <memory>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -10,10 +13,12 @@
 #include "game/controls/autopilot.h"
 #include "game/controls/collision_manager.h"
 #include "game/controls/controls.h"
+#include "game/controls/near_miss_cue.h"
 #include "game/effects/camera_shake.h"
 #include "game/effects/effect_warm_up.h"
 #include "game/effects/follow_light.h"
 #include "game/effects/special_effects_manager.h"
+#include "game/effects/speed_streaks.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/game_sound_manager.h"
@@ -22,9 +27,11 @@
 #include "game/managers/stats_manager.h"
 #include "game/scenes/effect_templates.h"
 #include "game/scenes/game_audio.h"
+#include "game/scenes/load_card_builder.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/play_screens.h"
 #include "game/scenes/scene_look.h"
+#include "game/scenes/screen_widgets.h"
 #include "game/scenes/track_builder.h"
 #include "game/scenes/track_layout.h"
 #include "game/screens/hud_layout.h"
@@ -44,12 +51,23 @@ struct PlayParts {
     engine::Ref<ScreenManager> screens;
     engine::Ref<engine::SceneObject> scoreObject;
     engine::Ref<CameraShake> shake;
+    engine::Ref<engine::SceneObject> managers;
+    engine::MaterialRef obstacleMaterial;
+    engine::Ref<engine::SceneObject> player;
+    engine::Ref<engine::SceneObject> ship;
+    engine::Ref<engine::SceneObject> camera;
 };
 
-void buildManagers(engine::World& world, PlayParts& parts) {
+void buildGameManager(engine::World& world, PlayParts& parts) {
     engine::SceneObject& managers = world.create("GameManager");
     parts.gameManager = managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_run");
+    parts.managers = managers;
+}
+
+// The sounds, effects and obstacle sets beside the game manager, and the pool they fill.
+void buildEffectsAndObstacles(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& managers = *parts.managers;
     managers.add<GameSoundManager>()._CrashSoud = GameAudio::clip(world, "crash");
     auto& effects = managers.add<SpecialEffectsManager>();
     effects._explosionEffect = EffectTemplates::explosion();
@@ -72,10 +90,15 @@ void buildManagers(engine::World& world, PlayParts& parts) {
     // Nothing places it: the obstacle sets are the run's hazards.
     levelManager._Ai = ObstacleSets::aiHazard(obstacleMaterial);
     parts.levelManager = levelManager;
-    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
-    TrackBuilder::build(world, levelManager, trackMaterial);
+    parts.obstacleMaterial = obstacleMaterial;
+}
 
-    TrackBuilder::addDrift(managers, {trackMaterial, obstacleMaterial});
+void buildTrackAndRecords(engine::World& world, PlayParts& parts) {
+    engine::SceneObject& managers = *parts.managers;
+    const engine::MaterialRef trackMaterial = TrackBuilder::trackMaterial();
+    TrackBuilder::build(world, *parts.levelManager, trackMaterial);
+
+    TrackBuilder::addDrift(managers, {trackMaterial, parts.obstacleMaterial});
 
     engine::SceneObject& statsObject = world.create("StatsManager", &managers);
     parts.stats = statsObject.add<StatsManager>();
@@ -154,6 +177,9 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     camera.cullingMask = ~(1u << TrackLayout::kHudLayer);
     SceneLook::prepare(camera);
     parts.shake = cameraObject.add<CameraShake>();
+    parts.player = player;
+    parts.ship = ship;
+    parts.camera = cameraObject;
 
     player.add<FollowLight>()._direction = SceneLook::kLightDirection;
     auto& controls = player.add<Controls>();
@@ -179,15 +205,69 @@ void buildPlayer(engine::World& world, PlayParts& parts, bool withAutopilot) {
     if (withAutopilot) player.add<Autopilot>()._obstacleTags = {ObstacleSets::kObstacleTag};
 }
 
+// Thin lines on a fixed pattern over the top and sides of the view, spread in angle, distance
+// from the view's axis and depth, clear of the ship and the track ahead of it.
+void buildSpeedStreaks(engine::World& world, const PlayParts& parts) {
+    constexpr int kStreaks = 12;
+    engine::SceneObject& object = world.create("SpeedStreaks", parts.camera.get());
+    auto& streaks = object.add<SpeedStreaks>();
+    streaks._flyer = parts.player->component<engine::RigidBody>();
+    streaks._fullSpeed = TrackLayout::kRunSpeed;
+    streaks._material = std::make_shared<engine::Material>("unlit");
+    streaks._material->blend = engine::Material::Blend::Additive;
+    streaks._material->setColor({0.7f, 0.88f, 1.0f, 0});
+    const engine::MeshRef line = engine::MeshFactory::box({0.035f, 0.035f, 1});
+    for (int i = 0; i < kStreaks; ++i) {
+        const auto step = static_cast<float>(i);
+        const float degrees = -100.0f + 200.0f * step / (kStreaks - 1) + static_cast<float>((i * 7) % 5 - 2) * 4;
+        const float angle = degrees * engine::Math::kDegToRad;
+        const float radius = 1.8f + static_cast<float>((i * 5) % 4) * 0.4f;
+        const float depth = streaks._nearest + (streaks._farthest - streaks._nearest) * std::fmod(step * 0.618f, 1.0f);
+        engine::SceneObject& streak = world.create("Streak", &object);
+        streak.transform().setLocalPosition({-std::sin(angle) * radius, std::cos(angle) * radius, depth});
+        streak.add<engine::MeshRenderer>(line, streaks._material);
+        streaks._streaks.push_back(streak);
+    }
+}
+
+void buildNearMissCue(const PlayParts& parts, engine::SceneObject& canvas) {
+    engine::Label& pop = ScreenWidgets::label(canvas, "NearMissPop", "CLOSE!", {420, 90}, {0, 200}, 64,
+                                              engine::UiTheme::kAccent, true);
+    pop.object().setActive(false);
+    auto& cue = parts.player->add<NearMissCue>();
+    cue._ship = parts.ship;
+    cue._obstacles = parts.obstacles;
+    cue._pop = pop;
+    cue._obstacleTag = ObstacleSets::kObstacleTag;
+    cue._pieceHalfArc = TrackLayout::kBlockArc / 2;
+}
+
 }  // namespace
 
-void PlayScene::build(engine::World& world, bool withAutopilot) {
-    SceneLook::apply(world);
-    PlayParts parts;
-    buildManagers(world, parts);
-    buildHud(world, parts);
-    buildPlayer(world, parts, withAutopilot);
-    PlayScreens::build(world, *parts.gameManager, *parts.screens, *parts.shake);
+// Six steps, a frame each, in the order the objects were always made (their start callbacks
+// come in creation order): the game manager and its music, the effects and obstacle sets, the
+// track and the records, the HUD, the player, the screens.
+engine::Engine::SceneSteps PlayScene::steps(bool withAutopilot) {
+    const auto parts = std::make_shared<PlayParts>();
+    return {
+        [parts](engine::World& world) {
+            *parts = PlayParts{};
+            SceneLook::apply(world);
+            buildGameManager(world, *parts);
+        },
+        [parts](engine::World& world) { buildEffectsAndObstacles(world, *parts); },
+        [parts](engine::World& world) { buildTrackAndRecords(world, *parts); },
+        [parts](engine::World& world) { buildHud(world, *parts); },
+        [parts, withAutopilot](engine::World& world) { buildPlayer(world, *parts, withAutopilot); },
+        [parts](engine::World& world) {
+            engine::SceneObject& canvas =
+                PlayScreens::build(world, *parts->gameManager, *parts->screens, *parts->shake);
+            // Look only, and made last, so that the run's own objects keep their creation order.
+            buildSpeedStreaks(world, *parts);
+            buildNearMissCue(*parts, canvas);
+            LoadCardBuilder::ensure(world);
+        },
+    };
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 // Scene 2: a run.
 class PlayScene {
 public:
-    static void build(engine::World& world, bool withAutopilot);
+    static engine::Engine::SceneSteps steps(bool withAutopilot);
 };
 
 }  // namespace game

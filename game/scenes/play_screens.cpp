@@ -27,7 +27,8 @@ using engine::UiBuilder;
 using engine::UiTheme;
 using Widgets = ScreenWidgets;
 
-void PlayScreens::build(engine::World& world, GameManager& manager, ScreenManager& screens, CameraShake& shake) {
+engine::SceneObject& PlayScreens::build(engine::World& world, GameManager& manager, ScreenManager& screens,
+                                       CameraShake& shake) {
     engine::SceneObject& canvas = Widgets::canvas(world, "PlayCanvas", 0);
     buildCountDown(canvas);
     buildPauseButton(canvas, manager);
@@ -46,6 +47,7 @@ void PlayScreens::build(engine::World& world, GameManager& manager, ScreenManage
     manager.gameOverScreen = over;
     screens._GUIItmManagerArr = {pause, offer, over};
     manager._screenManager = screens;
+    return canvas;
 }
 
 // Plays at the start of every run; the pause button comes once the run is under way.

@@ -13,7 +13,9 @@ class ScreenManager;
 class PlayScreens {
 public:
     // `shake` is the run camera's, for the crash moment before the continue offer or game over.
-    static void build(engine::World& world, GameManager& manager, ScreenManager& screens, CameraShake& shake);
+    // Answers the canvas they are on.
+    static engine::SceneObject& build(engine::World& world, GameManager& manager, ScreenManager& screens,
+                                      CameraShake& shake);
 
 private:
     static void buildCountDown(engine::SceneObject& canvas);

@@ -5,6 +5,7 @@
 #include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/collision_manager.h"
+#include "game/effects/scene_load_card.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
 #include "game/managers/stats_manager.h"
@@ -45,7 +46,7 @@ void GameOverScreen::start() {
 
 // The load takes effect at the end of the frame; the resets below act on the scene being replaced.
 void GameOverScreen::Restart() {
-    engine().loadScene(SceneIndex::kPlay);
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay);
     _obstacleCreationManager->OnRestartShiftObstacle();
     _CollisionManager->ResetCubePosition();
     _StatsManager->Init();
@@ -60,7 +61,7 @@ void GameOverScreen::Settings() {
 }
 
 void GameOverScreen::Home() {
-    engine().loadScene(SceneIndex::kMenu);
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kMenu);
     buttonSound_.play(_buttonPressClip, 0.5f);
 }
 

@@ -56,7 +56,9 @@ void MainMenuScreen::PreviousButton() {
 
 void MainMenuScreen::PlayButtonClick() {
     engine().log().write("Play");
-    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay);
+    // The menu goes on behind the card for a frame before the build begins: that frame has always
+    // been part of the way into a run, and a run's first frame keeps its game time.
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay, 1);
     GameHandler::instance->ButtonClickSound();
 }
 

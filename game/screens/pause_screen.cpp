@@ -1,5 +1,6 @@
 #include "game/screens/pause_screen.h"
 
+#include "game/effects/scene_load_card.h"
 #include "game/managers/game_manager.h"
 #include "game/scene_index.h"
 
@@ -12,9 +13,9 @@ void PauseScreen::Resume() {
 
 void PauseScreen::Restart() {
     buttonSound_.play(_buttonPressClip, 0.5f);
-    engine().loadScene(SceneIndex::kPlay);
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay);
 }
 
-void PauseScreen::Home() { engine().loadScene(SceneIndex::kMenu); }
+void PauseScreen::Home() { SceneLoadCard::loadBehindCard(engine(), SceneIndex::kMenu); }
 
 }  // namespace game

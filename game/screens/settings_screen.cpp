@@ -6,6 +6,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
+#include "game/effects/scene_load_card.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
@@ -122,7 +123,7 @@ void SettingsScreen::BBack() {
     refreshPlayerControls();
 }
 
-void SettingsScreen::BHome() { engine().loadScene(SceneIndex::kMenu); }
+void SettingsScreen::BHome() { SceneLoadCard::loadBehindCard(engine(), SceneIndex::kMenu); }
 
 void SettingsScreen::describe(engine::Inspector& inspector) const {
     inspector.field("slider value", hSliderValue);

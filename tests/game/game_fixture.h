@@ -41,6 +41,14 @@ public:
         for (int frame = 0; frame < 1000 && game::GameManager::instance->_gameState != Running; ++frame) frames(1);
     }
 
+    // After a press that asks for a scene: the frames its build takes a step at a time, then the
+    // new scene's first frame (its start callbacks have run).
+    void waitForTheLoad() {
+        frames(1);
+        for (int frame = 0; frame < 100 && engine().sceneLoading(); ++frame) frames(1);
+        frames(1);
+    }
+
     engine::Settings& settings() { return settings_; }
     engine::Input& input() { return input_; }
     engine::AudioSystem& audio() { return audio_; }

@@ -18,7 +18,7 @@ protected:
         game.engine().loadSceneNow(game::SceneIndex::kBoot);
         game.frames(2);
         game.click("PlayButton");
-        game.frames(2);
+        game.waitForTheLoad();
         ASSERT_EQ(game.state(), State::NOT_STARTED);
     }
     int framesUntilTheRun() {

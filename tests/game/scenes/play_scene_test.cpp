@@ -83,7 +83,7 @@ TEST_F(PlaySceneTest, FirstCrashOffersAContinueAndRestartOffersOneAgain) {
     EXPECT_EQ(game.settings().getInt("session"), 1);
 
     game.component<engine::Button>("GameOverScreen/GameOverCard/RestartButton").click();
-    game.frames(2);
+    game.waitForTheLoad();
     EXPECT_EQ(game::GameManager::instance->_gameState, State::NOT_STARTED);
     waitForTheCountDown();
     EXPECT_EQ(game::GameManager::instance->revivesShown(), 0);

@@ -179,7 +179,7 @@ TEST_F(ScreenFlowTest, PauseHoldsTheRunUntilResumeAndRestartFromPauseClicksAtHal
     EXPECT_EQ(game.audio().pointShotCount(), shots + 1);
     EXPECT_EQ(game.audio().lastPointShot().volume, 0.5f);
     EXPECT_EQ(game.audio().lastPointShot().position, engine::Vec3(0));
-    game.frames(1);
+    game.waitForTheLoad();
     EXPECT_EQ(game.state(), State::NOT_STARTED) << "a fresh run, with its countdown";
 }
 

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "game/game_fixture.h"
+#include "game/screens/screen_flow_fixture.h"
+
+namespace game_tests {
+namespace {
+
+// The run's materials are each drawn once behind the menu's splash, one a frame, and leave
+// nothing behind; with the splash gone before its turn, a sample is never shown over the menu.
+TEST(LookWarmUpTest, SamplesShowOneAFrameBehindTheSplashAndAreGoneAfter) {
+    const char* samples[] = {"LitSample", "TextSample", "ParticleSample", "LineSample"};
+    ScreenFlowFixture game;
+    game.engine().loadSceneNow(game::SceneIndex::kMenu);
+    for (const char* sample : samples) {
+        game.frames(1);
+        EXPECT_TRUE(game.shown("Splash"));
+        for (const char* other : samples) EXPECT_EQ(game.shown(other), other == sample) << sample << " then " << other;
+    }
+    game.frames(2);
+    for (const char* sample : samples) EXPECT_EQ(game.world().findIncludingInactive(sample), nullptr) << sample;
+
+    ScreenFlowFixture early;
+    early.engine().loadSceneNow(game::SceneIndex::kMenu);
+    early.world().find("Splash")->setActive(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        early.frames(1);
+        for (const char* sample : samples) EXPECT_FALSE(early.shown(sample)) << sample << ", frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace game_tests
