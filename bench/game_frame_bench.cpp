@@ -35,6 +35,7 @@ void measureFrames(benchmark::State& state, Program& program) {
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(counted, 1L));
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["draw_calls"] = program.drawCalls();
+    state.counters["ui_draw_calls"] = program.uiDrawCalls();
     if (allocations != 0) state.SkipWithError("a steady frame allocated on the heap");
 }
 

@@ -318,7 +318,8 @@ void Renderer::drawOverlays(Engine& engine, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (RenderOverlay* overlay : overlays_) overlay->drawOverlay(engine, width, height);
+    for (RenderOverlay* overlay : overlays_) stats_.overlayDrawCalls += overlay->drawOverlay(engine, width, height);
+    stats_.drawCalls += stats_.overlayDrawCalls;
 }
 
 void Renderer::endFrame(Engine& engine) { saveScreenshots(engine); }

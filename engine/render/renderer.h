@@ -35,7 +35,8 @@ class Window;
 class Renderer : public EngineModule {
 public:
     struct Stats {
-        int drawCalls = 0;
+        int drawCalls = 0;         // all of the frame's, the overlays' included
+        int overlayDrawCalls = 0;  // of which the overlays made
         int instances = 0;
         int cameras = 0;
     };

@@ -77,9 +77,9 @@ UiGlRenderer::UiGlRenderer() : triangles_(kLayout, sizeof(UiVertex)) {
     if (!program_) failure_ = "the UI shader cannot be built: " + error;
 }
 
-void UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight) {
+int UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight) {
     textures_.collect();
-    if (!ready() || list.commands().empty() || screenWidth <= 0 || screenHeight <= 0) return;
+    if (!ready() || list.commands().empty() || screenWidth <= 0 || screenHeight <= 0) return 0;
     setState(screenWidth, screenHeight);
     triangles_.stream(std::as_bytes(std::span(list.vertices())), list.indices());
     for (const UiDrawCommand& command : list.commands()) {
@@ -90,6 +90,7 @@ void UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeigh
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    return static_cast<int>(list.commands().size());
 }
 
 void UiGlRenderer::setState(int screenWidth, int screenHeight) const {

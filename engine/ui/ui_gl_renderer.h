@@ -21,7 +21,8 @@ public:
     bool ready() const { return program_ != nullptr; }
     const std::string& failure() const { return failure_; }
 
-    void draw(const UiDrawList& list, int screenWidth, int screenHeight);
+    // Returns the draw calls it made.
+    int draw(const UiDrawList& list, int screenWidth, int screenHeight);
 
 private:
     void setState(int screenWidth, int screenHeight) const;

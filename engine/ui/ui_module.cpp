@@ -142,16 +142,16 @@ void UiModule::prepareFrame(Engine& engine) {
     gui_.endFrame(drawList_);
 }
 
-void UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
-    if (detached_) return;
+int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
+    if (detached_) return 0;
     prepareFrame(engine);
     if (!gl_) gl_ = std::make_unique<UiGlRenderer>();
     if (!gl_->ready()) {
         if (!reportedGlFailure_) engine.log().engine("ui: " + gl_->failure());
         reportedGlFailure_ = true;
-        return;
+        return 0;
     }
-    gl_->draw(drawList_, screenWidth, screenHeight);
+    return gl_->draw(drawList_, screenWidth, screenHeight);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     void deliverInput(Engine& engine) override;
     void render(Engine& engine) override;
     void shutdown(Engine& engine) override;
-    void drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
+    int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
 
     // Builds this frame's picture of the UI once, whichever of render() and drawOverlay() comes first.
     void prepareFrame(Engine& engine);
