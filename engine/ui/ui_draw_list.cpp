@@ -1,6 +1,7 @@
 #include "engine/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,18 @@ namespace {
 // Shapes are drawn one pixel larger on every side so that the anti-aliased edge has room.
 constexpr float kEdgeMargin = 1;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
+constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+// Rectangles that only touch share no pixel: a pixel belongs to the side its centre lies on.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
 
 }  // namespace
 
@@ -16,6 +29,7 @@ void UiDrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    pieces_.clear();
     clip_.reset();
 }
 
@@ -24,17 +38,6 @@ std::uint32_t UiDrawList::pack(Color color) {
         return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
     };
     return channel(color.x) | channel(color.y) << 8 | channel(color.z) << 16 | channel(color.w) << 24;
-}
-
-UiDrawCommand& UiDrawList::commandFor(const TextureRef& texture) {
-    if (commands_.empty() || commands_.back().texture != texture || commands_.back().clip != clip_) {
-        UiDrawCommand command;
-        command.texture = texture;
-        command.clip = clip_;
-        command.firstIndex = static_cast<std::uint32_t>(indices_.size());
-        commands_.push_back(std::move(command));
-    }
-    return commands_.back();
 }
 
 void UiDrawList::addRoundedRect(const Rect& rect, Color color, float radius, const TextureRef& texture,
@@ -62,7 +65,6 @@ void UiDrawList::addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color c
 void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture,
                           const Rect& uv) {
     if (rect.width <= 0 || rect.height <= 0 || color.w <= 0) return;
-    UiDrawCommand& command = commandFor(texture);
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::uint32_t packed = pack(color);
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
@@ -74,8 +76,7 @@ void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margi
         const Vec2 local = corner * half;
         vertices_.push_back({centre + local, uvCentre + local * uvPerPixel, packed, local, shape});
     }
-    for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + index);
-    command.indexCount += 6;
+    addPiece({centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2}, texture, kQuadIndices, first);
 }
 
 std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
@@ -86,9 +87,58 @@ std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
 
 void UiDrawList::addIndices(std::span<const std::uint32_t> indices, std::uint32_t base, const TextureRef& texture) {
     if (indices.empty()) return;
-    UiDrawCommand& command = commandFor(texture);
-    for (const std::uint32_t index : indices) indices_.push_back(base + index);
-    command.indexCount += static_cast<std::uint32_t>(indices.size());
+    Vec2 low = vertices_[base + indices[0]].position, high = low;
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, vertices_[base + index].position);
+        high = glm::max(high, vertices_[base + index].position);
+    }
+    addPiece({low.x, low.y, high.x - low.x, high.y - low.y}, texture, indices, base);
+}
+
+void UiDrawList::addPiece(const Rect& bounds, const TextureRef& texture, std::span<const std::uint32_t> indices,
+                          std::uint32_t base) {
+    const std::uint32_t command = commandFor(bounds, texture);
+    if (command == commands_.size()) {
+        UiDrawCommand fresh;
+        fresh.texture = texture;
+        fresh.clip = clip_;
+        fresh.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        fresh.bounds = bounds;
+        commands_.push_back(std::move(fresh));
+    }
+    UiDrawCommand& joined = commands_[command];
+    const auto at = indices_.begin() + joined.firstIndex + joined.indexCount;
+    const auto inserted = indices_.insert(at, indices.begin(), indices.end());
+    std::for_each(inserted, inserted + static_cast<std::ptrdiff_t>(indices.size()),
+                  [base](std::uint32_t& index) { index += base; });
+    const auto count = static_cast<std::uint32_t>(indices.size());
+    joined.indexCount += count;
+    joined.bounds = unite(joined.bounds, bounds);
+    for (std::uint32_t c = command + 1; c < commands_.size(); ++c) commands_[c].firstIndex += count;
+    pieces_.push_back({bounds, command});
+}
+
+// The last command is always free to take more (what it draws comes after everything), and it is
+// what consecutive glyphs of a label or shapes of a panel join: they need no search.
+std::uint32_t UiDrawList::commandFor(const Rect& bounds, const TextureRef& texture) const {
+    const auto count = static_cast<std::uint32_t>(commands_.size());
+    if (count > 0 && draws(commands_.back(), texture)) return count - 1;
+    for (std::uint32_t c = firstFreeCommand(bounds); c < count; ++c)
+        if (draws(commands_[c], texture)) return c;
+    return count;
+}
+
+bool UiDrawList::draws(const UiDrawCommand& command, const TextureRef& texture) const {
+    return command.texture == texture && command.clip == clip_;
+}
+
+std::uint32_t UiDrawList::firstFreeCommand(const Rect& bounds) const {
+    for (auto c = static_cast<std::uint32_t>(commands_.size()); c-- > 0;) {
+        if (!overlap(commands_[c].bounds, bounds)) continue;
+        for (const Piece& piece : pieces_)
+            if (piece.command == c && overlap(piece.bounds, bounds)) return c;
+    }
+    return 0;
 }
 
 }  // namespace engine

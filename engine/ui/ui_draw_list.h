@@ -30,11 +30,16 @@ struct UiDrawCommand {
     std::optional<Rect> clip;  // screen pixels, origin bottom-left
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    Rect bounds;  // what its triangles may touch, screen pixels
 };
 
-// The triangles of one UI frame, built on the CPU and handed to the GL drawer. Consecutive shapes
-// with the same texture and clip share one command. Clearing keeps the storage, so a steady frame
-// allocates nothing.
+// The triangles of one UI frame, built on the CPU and handed to the GL drawer, grouped into as few
+// commands as the picture allows. Shapes are added in painting order; a shape joins an earlier
+// command with its texture and clip when nothing drawn after that command overlaps it, so it
+// still shows over everything it overlaps and under everything added later that overlaps it. (Shapes
+// that do not overlap blend the same in either order.) Panels and the text on them thus take a
+// command each rather than one per label. Clearing keeps the storage, so a steady frame allocates
+// nothing.
 class UiDrawList {
 public:
     void clear();
@@ -66,12 +71,26 @@ public:
     static std::uint32_t pack(Color color);
 
 private:
+    // A run of triangles as it was added: where it lies and in which command it is drawn.
+    struct Piece {
+        Rect bounds;
+        std::uint32_t command;
+    };
+
     void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv);
-    UiDrawCommand& commandFor(const TextureRef& texture);
+    // Puts the indices into a command with their texture and clip that may draw them, or a new last one.
+    void addPiece(const Rect& bounds, const TextureRef& texture, std::span<const std::uint32_t> indices,
+                  std::uint32_t base);
+    std::uint32_t commandFor(const Rect& bounds, const TextureRef& texture) const;
+    bool draws(const UiDrawCommand& command, const TextureRef& texture) const;
+    // The first command that may draw a piece with these bounds: the last one that holds a piece
+    // it overlaps (the piece goes after those), else the first.
+    std::uint32_t firstFreeCommand(const Rect& bounds) const;
 
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<UiDrawCommand> commands_;
+    std::vector<Piece> pieces_;
     std::optional<Rect> clip_;
 };
 
