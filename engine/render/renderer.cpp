@@ -222,7 +222,7 @@ void Renderer::queueScene(const Pass& pass) {
 
 void Renderer::queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer) {
     if (!layerDrawn(pass.mask, layer) || mesh->indices().empty()) return;
-    ShaderProgram* program = shaders_.find(material.shader());
+    ShaderProgram* program = shaders_.find(material.shader(), material.mainTexture() != nullptr);
     if (!program) return;
     const GpuMesh& gpu = resources_.mesh(mesh);
     // Only the distance along the view axis decides: the bending shader moves vertices sideways
