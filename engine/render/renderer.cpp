@@ -44,7 +44,7 @@ Renderer::Renderer(Engine& engine, Window& window)
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
     shaders_.setTrace(engine.findService<FrameTrace>());
     if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
-    loadFonts();
+    startFontBakes();
     listenToContext();
 }
 
@@ -80,6 +80,7 @@ void Renderer::render(Engine& engine) {
     const SceneLighting& lighting = provided ? *provided : lighting_;
 
     gather(engine);
+    if (!scene_.texts.empty() || engine.time().frameCount() > 1) takeFonts();
     resetState(width, height);
     for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lighting);
     stats_.cameras = static_cast<int>(scene_.cameras.size());
@@ -303,11 +304,20 @@ void Renderer::applyBlend(Material::Blend blend) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Baked before the first frame: a bake in the middle of a run would be a hitch.
-void Renderer::loadFonts() {
+// Baked from the start on threads of their own, and taken after the first frame or by the first
+// frame with a 3D text, whichever comes first: a bake in the middle of a run would be a hitch, and
+// the first frame, which shows as soon as it can, has no 3D text to wait for.
+void Renderer::startFontBakes() {
     const std::filesystem::path folder = "fonts";
-    regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
-    boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
+    regularBake_ = std::async(std::launch::async, FontAtlas::load, folder / "DejaVuSans.ttf", kTextBakeSize).share();
+    boldBake_ = std::async(std::launch::async, FontAtlas::load, folder / "DejaVuSans-Bold.ttf", kTextBakeSize).share();
+}
+
+void Renderer::takeFonts() {
+    if (fontsTaken_) return;
+    fontsTaken_ = true;
+    regularFont_ = regularBake_.get();
+    boldFont_ = boldBake_.get();
     if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");
     if (!boldFont_) boldFont_ = regularFont_;
 }

@@ -30,13 +30,19 @@ std::optional<UiNavigation::Command> commandFor(std::uint8_t controllerButton) {
 
 UiModule::UiModule(Engine& engine)
     : engine_(engine),
-      fonts_("fonts"),
+      fonts_(fontsFor(engine, ownFonts_)),
       painter_(fonts_),
       gui_(fonts_.fontFile(false)) {
     if (!fonts_.face(false, 32).atlas)
         engine.log().engine("ui: the font " + fonts_.fontFile(false).string() + " cannot be read; labels stay blank");
     listenToControllers();
     listenToGlContext();
+}
+
+FontLibrary& UiModule::fontsFor(Engine& engine, std::unique_ptr<FontLibrary>& own) {
+    if (FontLibrary* provided = engine.findService<FontLibrary>()) return *provided;
+    own = std::make_unique<FontLibrary>("fonts");
+    return *own;
 }
 
 UiModule::~UiModule() {
