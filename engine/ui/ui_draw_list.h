@@ -28,6 +28,9 @@ struct UiVertex {
 struct UiDrawCommand {
     TextureRef texture;
     std::optional<Rect> clip;  // screen pixels, origin bottom-left
+    // False for a command of plain colour whose shapes all fill whole pixels (square corners on
+    // pixel edges, like a screen's backdrop): its pixels need no edge worked out.
+    bool shaped = true;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     Rect bounds;  // what its triangles may touch, screen pixels
@@ -42,6 +45,8 @@ struct UiDrawCommand {
 // nothing.
 class UiDrawList {
 public:
+    UiDrawList();
+
     void clear();
 
     // A filled rounded rectangle (radius 0: square corners, edges still anti-aliased), optionally
@@ -77,15 +82,19 @@ private:
         std::uint32_t command;
     };
 
-    void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv);
-    // Puts the indices into a command with their texture and clip that may draw them, or a new last one.
-    void addPiece(const Rect& bounds, const TextureRef& texture, std::span<const std::uint32_t> indices,
+    void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv,
+                  bool shaped = true);
+    // Puts the indices into a command with their texture and clip that may draw them.
+    void addPiece(const Rect& bounds, const TextureRef& texture, bool shaped, std::span<const std::uint32_t> indices,
                   std::uint32_t base);
-    std::uint32_t commandFor(const Rect& bounds, const TextureRef& texture) const;
-    bool draws(const UiDrawCommand& command, const TextureRef& texture) const;
-    // The first command that may draw a piece with these bounds: the last one that holds a piece
-    // it overlaps (the piece goes after those), else the first.
-    std::uint32_t firstFreeCommand(const Rect& bounds) const;
+    // The first command with the texture and clip that may draw a piece with these bounds, or a
+    // new one right after the last command the piece must follow.
+    std::uint32_t commandFor(const Rect& bounds, const TextureRef& texture, bool shaped);
+    std::uint32_t insertCommand(std::uint32_t at, const Rect& bounds, const TextureRef& texture, bool shaped);
+    bool draws(const UiDrawCommand& command, const TextureRef& texture, bool shaped) const;
+    // The last command that holds a piece these bounds overlap: a piece with them is drawn in it,
+    // after that piece, or in a later one.
+    std::optional<std::uint32_t> lastOverlapping(const Rect& bounds) const;
 
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;

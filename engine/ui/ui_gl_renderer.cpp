@@ -61,6 +61,13 @@ void main() {
 }
 )";
 
+// Whole pixels of plain colour: nothing to work out.
+constexpr const char* kFlatMain = R"(
+void main() {
+    outColor = vColor;
+}
+)";
+
 // A glyph of a distance field (radius -2) takes its coverage from the distance in the texture,
 // with the same pixel of anti-aliasing as a shape's edge.
 constexpr const char* kTexturedMain = R"(
@@ -89,7 +96,9 @@ constexpr std::array<VertexAttribute, 5> kLayout{{
 
 UiGlRenderer::UiGlRenderer() : triangles_(kLayout, sizeof(UiVertex)) {
     std::string error;
-    plain_ = ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kShapeCoverage + kPlainMain, error);
+    flat_ = ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kFlatMain, error);
+    if (flat_)
+        plain_ = ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kShapeCoverage + kPlainMain, error);
     if (plain_)
         textured_ =
             ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kShapeCoverage + kTexturedMain, error);
@@ -103,7 +112,7 @@ int UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight
     triangles_.stream(std::as_bytes(std::span(list.vertices())), list.indices());
     const ShaderProgram* current = nullptr;
     for (const UiDrawCommand& command : list.commands()) {
-        const ShaderProgram& program = command.texture ? *textured_ : *plain_;
+        const ShaderProgram& program = command.texture ? *textured_ : command.shaped ? *plain_ : *flat_;
         if (&program != current) program.use();
         current = &program;
         clip(command);
@@ -123,7 +132,7 @@ void UiGlRenderer::setState(int screenWidth, int screenHeight) const {
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const ShaderProgram* program : {plain_.get(), textured_.get()}) {
+    for (const ShaderProgram* program : {flat_.get(), plain_.get(), textured_.get()}) {
         program->use();
         glUniform2f(program->uniform("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     }

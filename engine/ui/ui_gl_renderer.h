@@ -11,7 +11,8 @@ namespace engine {
 
 // Draws UI draw lists with OpenGL ES 3 in the context that is current: anti-aliased rounded
 // rectangles and rings worked out per pixel, in plain colour or textured and tinted (a command
-// without a texture takes the program that reads none), alpha blending, no depth. The triangles stream into one mesh whose buffers are kept from frame to frame;
+// without a texture takes a program that reads none, and one without shapes to work out the
+// simplest), alpha blending, no depth. The triangles stream into one mesh whose buffers are kept from frame to frame;
 // textures are uploaded on first use and again when their pixels change.
 class UiGlRenderer {
 public:
@@ -28,6 +29,7 @@ private:
     void setState(int screenWidth, int screenHeight) const;
     static void clip(const UiDrawCommand& command);
 
+    std::unique_ptr<ShaderProgram> flat_;
     std::unique_ptr<ShaderProgram> plain_;
     std::unique_ptr<ShaderProgram> textured_;
     std::string failure_;
