@@ -12,12 +12,12 @@ constexpr float kEdgeMargin = 1;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
 constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
-// Rectangles that only touch share no pixel: a pixel belongs to the side its centre lies on.
 bool onPixelEdges(const Rect& rect) {
     const auto whole = [](float value) { return value == std::floor(value); };
     return whole(rect.x) && whole(rect.y) && whole(rect.x + rect.width) && whole(rect.y + rect.height);
 }
 
+// Rectangles that only touch share no pixel: a pixel belongs to the side its centre lies on.
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

@@ -52,16 +52,16 @@ in vec4 vShape;
 out vec4 outColor;
 )";
 
-// Plain colour: most of the UI's pixels (panels, buttons, the menu's veil over the track) need no
-// texture, and a texture read is most of what a pixel costs on a software rasteriser, which reads
-// it even where a branch would skip it. So they have a program without one.
+// Plain colour: most of the UI's pixels (backdrops, panels, buttons) need no texture, and a
+// texture read is most of what a pixel costs on a software rasteriser, which reads it even where
+// a branch would skip it. So they have programs without one.
 constexpr const char* kPlainMain = R"(
 void main() {
     outColor = vec4(vColor.rgb, vColor.a * coverage());
 }
 )";
 
-// Whole pixels of plain colour: nothing to work out.
+// Whole pixels of plain colour (a screen's backdrop): nothing to work out.
 constexpr const char* kFlatMain = R"(
 void main() {
     outColor = vColor;
