@@ -65,6 +65,7 @@ void PlaySceneFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] =
         static_cast<double>(bench::heapAllocations() - allocatedBefore) / static_cast<double>(2 * frames);
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["ui_draw_calls"] = stats.overlayDrawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["bare_ms"] = bareSeconds / frames * 1000;
     state.counters["frame_ms"] = sceneSeconds / frames * 1000;

@@ -1,5 +1,5 @@
-// Shared by the lit shaders' fragment stage: colour × texture × vertex colour under the light the
-// vertices worked out, faded into linear fog.
+// Shared by the lit shaders' fragment stage: colour × texture (none when UNTEXTURED) × vertex
+// colour under the light the vertices worked out, faded into linear fog.
 precision mediump float;
 
 in vec2 v_uv;
@@ -14,7 +14,11 @@ uniform vec3 u_fogColor;
 out vec4 fragColor;
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 albedo = u_color * v_color;
+#else
     vec4 albedo = texture(u_mainTexture, v_uv) * u_color * v_color;
+#endif
     vec3 color = albedo.rgb * v_light;
     fragColor = vec4(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0)), albedo.a);
 }

@@ -23,6 +23,10 @@ void main() {
     float radius = length(v_uv * 2.0 - 1.0);
     float falloff = 1.0 - smoothstep(0.0, 1.0, radius);
     falloff *= falloff;
+#ifdef UNTEXTURED
+    vec4 color = u_color * v_color;
+#else
     vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
+#endif
     fragColor = vec4(color.rgb, color.a * falloff * fogVisibility());
 }

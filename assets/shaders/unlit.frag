@@ -11,5 +11,9 @@ uniform vec4 u_color;
 out vec4 fragColor;
 
 void main() {
+#ifdef UNTEXTURED
+    fragColor = u_color * v_color;
+#else
     fragColor = texture(u_mainTexture, v_uv) * u_color * v_color;
+#endif
 }

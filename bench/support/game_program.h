@@ -44,7 +44,9 @@ public:
     const std::optional<std::string>& failure() const { return failure_; }
     engine::Engine& engine() { return application_.engine(); }
     engine::RenderSetup& render() { return application_.render(); }
+    // The last frame's draw calls, all of them, and of those the UI's.
     int drawCalls() { return render().renderer().stats().drawCalls; }
+    int uiDrawCalls() { return render().renderer().stats().overlayDrawCalls; }
     void frames(int count) {
         for (int i = 0; i < count; ++i) engine().runFrame();
     }

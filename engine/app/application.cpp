@@ -20,6 +20,7 @@
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
 #include "engine/store/store_module.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_setup.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ Application::~Application() {
     settings_.reset();
     lifeCycle_.reset();
     ui_.reset();
+    fonts_.reset();
     render_.reset();
     modules_.clear();
     assets_.reset();
@@ -84,6 +86,10 @@ std::optional<std::string> Application::startUp() {
         engine_->phases().setObserver(trace_.get());
         AssetFiles::traceLoadsInto(trace_.get());
     }
+    // The UI's fonts bake on threads of their own while the settings open and the window and the
+    // GL start, which is most of the start-up; the first frame has them at hand.
+    fonts_ = std::make_unique<FontLibrary>("fonts");
+    engine_->provide<FontLibrary>(*fonts_);
     openSettings();
     provideAssets();
     addModules();

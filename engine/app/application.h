@@ -19,6 +19,7 @@ class EngineModule;
 class RenderSetup;
 class Settings;
 class UiSetup;
+class FontLibrary;
 
 // One run of the program: starts the engine with the options, opens the log and the stored
 // settings, adds the modules, starts the game, builds scene 0, runs the frames and shuts down.
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Assets> assets_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unique_ptr<FontLibrary> fonts_;  // the UI draws with them: it goes first
     std::unique_ptr<RenderSetup> render_;
     std::unique_ptr<UiSetup> ui_;
     std::unique_ptr<ApplicationLifeCycle> lifeCycle_;

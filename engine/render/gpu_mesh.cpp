@@ -92,14 +92,14 @@ void GpuMesh::stream(std::span<const std::byte> vertices, std::span<const std::u
     indexCount_ = static_cast<GLsizei>(indices.size());
 }
 
-// Writes into the storage the buffer has; new storage only when it is too small, then with room
-// to spare, so that a frame a little busier than the last does not make another.
+// Asks for fresh storage every frame before writing: the frame before may still be drawing from the
+// old storage (one frame stays in flight), and writing into it would make this frame wait until
+// that one is finished. The old storage goes once the frame that uses it is done. The size only
+// grows, with room to spare, so the driver can hand the same blocks round from frame to frame.
 void GpuMesh::fill(GLenum target, std::span<const std::byte> bytes, std::size_t& capacity) {
     if (bytes.empty()) return;
-    if (bytes.size() > capacity) {
-        capacity = std::max(bytes.size(), capacity * 2);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes.size() > capacity) capacity = std::max(bytes.size(), capacity * 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 

@@ -27,7 +27,8 @@ struct VertexAttribute {
 // per-instance model matrix (one column each), read from the renderer's instance buffer.
 //
 // A streamed mesh has a layout of its own and is rewritten every frame (the UI's triangles): its
-// buffers are kept from frame to frame and only grow, so a steady frame makes no GL buffer.
+// buffers are kept from frame to frame, each frame written into fresh storage of a size that only
+// grows, so a steady frame makes no GL buffer and never waits for the frame before.
 class GpuMesh {
 public:
     static constexpr GLuint kModelMatrixLocation = 4;

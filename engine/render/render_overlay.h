@@ -9,7 +9,8 @@ class Engine;
 class RenderOverlay {
 public:
     virtual ~RenderOverlay() = default;
-    virtual void drawOverlay(Engine& engine, int screenWidth, int screenHeight) = 0;
+    // Returns the draw calls it made, which count in the renderer's figure for the frame.
+    virtual int drawOverlay(Engine& engine, int screenWidth, int screenHeight) = 0;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ Renderer::Renderer(Engine& engine, Window& window)
     if (!engine.findService<SceneLighting>()) engine.provide<SceneLighting>(lighting_);
     shaders_.setTrace(engine.findService<FrameTrace>());
     if (window_.hasGl()) instanceBuffer_ = GlBuffer::generate();
-    loadFonts();
+    startFontBakes();
     listenToContext();
 }
 
@@ -80,6 +80,7 @@ void Renderer::render(Engine& engine) {
     const SceneLighting& lighting = provided ? *provided : lighting_;
 
     gather(engine);
+    if (!scene_.texts.empty() || engine.time().frameCount() > 1) takeFonts();
     resetState(width, height);
     for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lighting);
     stats_.cameras = static_cast<int>(scene_.cameras.size());
@@ -222,7 +223,7 @@ void Renderer::queueScene(const Pass& pass) {
 
 void Renderer::queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer) {
     if (!layerDrawn(pass.mask, layer) || mesh->indices().empty()) return;
-    ShaderProgram* program = shaders_.find(material.shader());
+    ShaderProgram* program = shaders_.find(material.shader(), material.mainTexture() != nullptr);
     if (!program) return;
     const GpuMesh& gpu = resources_.mesh(mesh);
     // Only the distance along the view axis decides: the bending shader moves vertices sideways
@@ -303,11 +304,20 @@ void Renderer::applyBlend(Material::Blend blend) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Baked before the first frame: a bake in the middle of a run would be a hitch.
-void Renderer::loadFonts() {
+// Baked from the start on threads of their own, and taken after the first frame or by the first
+// frame with a 3D text, whichever comes first: a bake in the middle of a run would be a hitch, and
+// the first frame, which shows as soon as it can, has no 3D text to wait for.
+void Renderer::startFontBakes() {
     const std::filesystem::path folder = "fonts";
-    regularFont_ = FontAtlas::load(folder / "DejaVuSans.ttf", kTextBakeSize);
-    boldFont_ = FontAtlas::load(folder / "DejaVuSans-Bold.ttf", kTextBakeSize);
+    regularBake_ = std::async(std::launch::async, FontAtlas::load, folder / "DejaVuSans.ttf", kTextBakeSize).share();
+    boldBake_ = std::async(std::launch::async, FontAtlas::load, folder / "DejaVuSans-Bold.ttf", kTextBakeSize).share();
+}
+
+void Renderer::takeFonts() {
+    if (fontsTaken_) return;
+    fontsTaken_ = true;
+    regularFont_ = regularBake_.get();
+    boldFont_ = boldBake_.get();
     if (!regularFont_) engine_.log().engine("the font DejaVuSans.ttf cannot be read; 3D texts are not drawn");
     if (!boldFont_) boldFont_ = regularFont_;
 }
@@ -318,7 +328,8 @@ void Renderer::drawOverlays(Engine& engine, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    for (RenderOverlay* overlay : overlays_) overlay->drawOverlay(engine, width, height);
+    for (RenderOverlay* overlay : overlays_) stats_.overlayDrawCalls += overlay->drawOverlay(engine, width, height);
+    stats_.drawCalls += stats_.overlayDrawCalls;
 }
 
 void Renderer::endFrame(Engine& engine) { saveScreenshots(engine); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ class Window;
 class Renderer : public EngineModule {
 public:
     struct Stats {
-        int drawCalls = 0;
+        int drawCalls = 0;         // all of the frame's, the overlays' included
+        int overlayDrawCalls = 0;  // of which the overlays made
         int instances = 0;
         int cameras = 0;
     };
@@ -87,7 +89,8 @@ private:
     void applyMaterial(ShaderProgram& program, const Material& material);
     static void applyBlend(Material::Blend blend);
     const FontAtlasRef& font(bool bold) const { return bold ? boldFont_ : regularFont_; }
-    void loadFonts();
+    void startFontBakes();
+    void takeFonts();
     void listenToContext();
     void drawOverlays(Engine& engine, int width, int height);
     void saveScreenshots(Engine& engine);
@@ -105,8 +108,11 @@ private:
     Stats stats_;
     std::vector<RenderOverlay*> overlays_;
     std::vector<std::pair<std::int64_t, std::filesystem::path>> screenshots_;
+    std::shared_future<FontAtlasRef> regularBake_;
+    std::shared_future<FontAtlasRef> boldBake_;
     FontAtlasRef regularFont_;
     FontAtlasRef boldFont_;
+    bool fontsTaken_ = false;
     int contextLostListener_ = -1;
     int contextRestoredListener_ = -1;
     GlBuffer instanceBuffer_;

@@ -13,13 +13,26 @@ namespace {
 // Shared parts may include other parts; a cycle stops here instead of recursing for ever.
 constexpr int kDeepestInclude = 8;
 constexpr std::string_view kInclude = "#include \"";
+constexpr std::string_view kUntextured = "UNTEXTURED";
+
+// The definition goes after the first line, which is the version a source must begin with.
+std::string withUntextured(const std::string& source) {
+    const std::size_t lineEnd = source.find('\n');
+    if (lineEnd == std::string::npos) return source;
+    return source.substr(0, lineEnd + 1) + "#define " + std::string(kUntextured) + "\n" + source.substr(lineEnd + 1);
+}
 }  // namespace
 
-ShaderProgram* ShaderLibrary::find(std::string_view name) {
-    if (const auto found = programs_.find(name); found != programs_.end()) return found->second.get();
+ShaderProgram* ShaderLibrary::find(std::string_view name, bool textured) {
+    Builds& found = builds(name);
+    return !textured && found.untextured ? found.untextured.get() : found.textured.get();
+}
+
+ShaderLibrary::Builds& ShaderLibrary::builds(std::string_view name) {
+    if (const auto found = programs_.find(name); found != programs_.end()) return found->second;
     std::string key(name);
-    auto program = load(key);
-    return programs_.emplace(std::move(key), std::move(program)).first->second.get();
+    Builds built = load(key);
+    return programs_.emplace(std::move(key), std::move(built)).first->second;
 }
 
 bool ShaderLibrary::buildNext() {
@@ -28,7 +41,7 @@ bool ShaderLibrary::buildNext() {
         const std::string name = std::move(unbuilt_->back());
         unbuilt_->pop_back();
         if (programs_.contains(name)) continue;
-        find(name);
+        builds(name);
         return true;
     }
     return false;
@@ -49,15 +62,22 @@ std::vector<std::string> ShaderLibrary::shaderNames() const {
     return names;
 }
 
-std::unique_ptr<ShaderProgram> ShaderLibrary::load(const std::string& name) {
+ShaderLibrary::Builds ShaderLibrary::load(const std::string& name) {
     const TraceSpan span(trace_, "shader build", name);
     std::string vertex, fragment, error;
+    Builds built;
     if (readSource(folder_ / (name + ".vert"), vertex, 0, error) &&
         readSource(folder_ / (name + ".frag"), fragment, 0, error)) {
-        if (auto program = ShaderProgram::build(vertex, fragment, error)) return program;
+        built.textured = ShaderProgram::build(vertex, fragment, error);
+        const bool hasUntextured =
+            vertex.find(kUntextured) != std::string::npos || fragment.find(kUntextured) != std::string::npos;
+        if (built.textured && hasUntextured) {
+            built.untextured = ShaderProgram::build(withUntextured(vertex), withUntextured(fragment), error);
+            if (!built.untextured) built.textured.reset();
+        }
     }
-    log_.engine("the shader \"" + name + "\" cannot be used: " + error);
-    return nullptr;
+    if (!built.textured) log_.engine("the shader \"" + name + "\" cannot be used: " + error);
+    return built;
 }
 
 bool ShaderLibrary::readSource(const std::filesystem::path& file, std::string& source, int depth,

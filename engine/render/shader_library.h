@@ -18,11 +18,16 @@ class Log;
 // the game's assets. Sources may
 // pull in shared parts with a line `#include "file.glsl"`. A shader that fails to load is reported
 // once and stays absent; whatever uses it is not drawn.
+//
+// A shader whose sources mention UNTEXTURED is also built with that name defined, for materials
+// without a texture: sampling the white stand-in texture costs a software rasteriser a good part
+// of each pixel, for a factor of one.
 class ShaderLibrary {
 public:
     ShaderLibrary(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
 
-    ShaderProgram* find(std::string_view name);
+    // The untextured build where the shader has one, else the shader itself.
+    ShaderProgram* find(std::string_view name, bool textured = true);
     // Builds are timed as spans of this trace (none: untimed).
     void setTrace(FrameTrace* trace) { trace_ = trace; }
     // Whether the shader has been built (or tried and found unusable).
@@ -37,14 +42,20 @@ public:
     }
 
 private:
+    struct Builds {
+        std::unique_ptr<ShaderProgram> textured;
+        std::unique_ptr<ShaderProgram> untextured;  // null: the textured one serves
+    };
+
     std::vector<std::string> shaderNames() const;
-    std::unique_ptr<ShaderProgram> load(const std::string& name);
+    Builds& builds(std::string_view name);
+    Builds load(const std::string& name);
     bool readSource(const std::filesystem::path& file, std::string& source, int depth, std::string& error) const;
 
     std::filesystem::path folder_;
     Log& log_;
     FrameTrace* trace_ = nullptr;
-    std::map<std::string, std::unique_ptr<ShaderProgram>, std::less<>> programs_;
+    std::map<std::string, Builds, std::less<>> programs_;
     std::optional<std::vector<std::string>> unbuilt_;  // listed at the first buildNext()
 };
 

@@ -10,16 +10,14 @@ constexpr std::array<int, FontLibrary::kBakeSizes.size()> kTextureWidths{512, 10
 
 }  // namespace
 
-// The bakes are independent of each other, so they are made side by side: start-up waits for the
-// longest one only.
+// The bakes are independent of each other, so they are made side by side: whoever needs them
+// waits for the longest one only.
 FontLibrary::FontLibrary(std::filesystem::path fontFolder) : folder_(std::move(fontFolder)) {
-    std::array<std::array<std::future<FontAtlasRef>, kBakeSizes.size()>, 2> bakes;
     for (const bool bold : {false, true})
         for (std::size_t size = 0; size < kBakeSizes.size(); ++size)
-            bakes[bold][size] = std::async(std::launch::async, FontAtlas::loadDistanceField, fontFile(bold),
-                                           kBakeSizes[size], kTextureWidths[size]);
-    for (const bool bold : {false, true})
-        for (std::size_t size = 0; size < kBakeSizes.size(); ++size) atlases_[bold][size] = bakes[bold][size].get();
+            atlases_[bold][size] = std::async(std::launch::async, FontAtlas::loadDistanceField, fontFile(bold),
+                                              kBakeSizes[size], kTextureWidths[size])
+                                       .share();
 }
 
 std::filesystem::path FontLibrary::fontFile(bool bold) const {
@@ -30,14 +28,14 @@ FontLibrary::Face FontLibrary::face(bool bold, float pixelSize) const {
     if (pixelSize <= 0) return {};
     std::size_t size = 0;
     while (size + 1 < kBakeSizes.size() && kBakeSizes[size] < pixelSize) ++size;
-    return {atlases_[bold][size].get(), pixelSize / kBakeSizes[size]};
+    return {atlases_[bold][size].get().get(), pixelSize / kBakeSizes[size]};
 }
 
 std::size_t FontLibrary::textureBytes() const {
     std::size_t bytes = 0;
     for (const auto& face : atlases_)
-        for (const FontAtlasRef& atlas : face)
-            if (atlas) bytes += static_cast<std::size_t>(atlas->texture()->width()) * atlas->texture()->height();
+        for (const std::shared_future<FontAtlasRef>& bake : face)
+            if (const FontAtlasRef& atlas = bake.get()) bytes += static_cast<std::size_t>(atlas->texture()->width()) * atlas->texture()->height();
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <future>
 
 #include "engine/render/font_atlas.h"
 
@@ -11,6 +12,10 @@ namespace engine {
 // hitch): the distance fields of the regular and the bold face at a small and a large size. Any
 // text size is drawn from the smallest bake at least as large, or from the largest, scaled: a
 // distance field keeps its edges sharp when drawn smaller or somewhat larger than it was baked.
+//
+// The bakes run on threads of their own from the moment the library is made; the first question
+// about a face waits for them. Made early, while the window and the GL are opening, they cost the
+// start-up nothing.
 class FontLibrary {
 public:
     struct Face {
@@ -30,7 +35,7 @@ public:
 private:
     std::filesystem::path folder_;
     // By face (regular, bold), then by bake size.
-    std::array<std::array<FontAtlasRef, kBakeSizes.size()>, 2> atlases_;
+    std::array<std::array<std::shared_future<FontAtlasRef>, kBakeSizes.size()>, 2> atlases_;
 };
 
 }  // namespace engine

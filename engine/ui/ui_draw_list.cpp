@@ -1,6 +1,7 @@
 #include "engine/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -9,13 +10,40 @@ namespace {
 // Shapes are drawn one pixel larger on every side so that the anti-aliased edge has room.
 constexpr float kEdgeMargin = 1;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
+constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+bool onPixelEdges(const Rect& rect) {
+    const auto whole = [](float value) { return value == std::floor(value); };
+    return whole(rect.x) && whole(rect.y) && whole(rect.x + rect.width) && whole(rect.y + rect.height);
+}
+
+// Rectangles that only touch share no pixel: a pixel belongs to the side its centre lies on.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
 
 }  // namespace
+
+// Room for a busy screen from the start: a list that grows mid-run allocates in that frame.
+UiDrawList::UiDrawList() {
+    constexpr std::size_t kQuads = 2048;
+    vertices_.reserve(kQuads * 4);
+    indices_.reserve(kQuads * kQuadIndices.size());
+    pieces_.reserve(kQuads);
+    commands_.reserve(64);
+}
 
 void UiDrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    pieces_.clear();
     clip_.reset();
 }
 
@@ -26,22 +54,14 @@ std::uint32_t UiDrawList::pack(Color color) {
     return channel(color.x) | channel(color.y) << 8 | channel(color.z) << 16 | channel(color.w) << 24;
 }
 
-UiDrawCommand& UiDrawList::commandFor(const TextureRef& texture) {
-    if (commands_.empty() || commands_.back().texture != texture || commands_.back().clip != clip_) {
-        UiDrawCommand command;
-        command.texture = texture;
-        command.clip = clip_;
-        command.firstIndex = static_cast<std::uint32_t>(indices_.size());
-        commands_.push_back(std::move(command));
-    }
-    return commands_.back();
-}
-
 void UiDrawList::addRoundedRect(const Rect& rect, Color color, float radius, const TextureRef& texture,
                                 const Rect& uv) {
     const float largest = std::min(rect.width, rect.height) * 0.5f;
-    addShape(rect, color, {rect.width * 0.5f, rect.height * 0.5f, std::clamp(radius, 0.0f, largest), 0}, kEdgeMargin,
-             texture, uv);
+    const float corner = std::clamp(radius, 0.0f, largest);
+    // Square corners on pixel edges cover every pixel inside wholly and none outside: such a
+    // rectangle is drawn as it stands, without the margin and the edge's anti-aliasing.
+    if (!texture && corner == 0 && onPixelEdges(rect)) return addShape(rect, color, kNoShape, 0, {}, uv, false);
+    addShape(rect, color, {rect.width * 0.5f, rect.height * 0.5f, corner, 0}, kEdgeMargin, texture, uv);
 }
 
 void UiDrawList::addRing(const Rect& rect, Color color, float radius, float width) {
@@ -60,9 +80,8 @@ void UiDrawList::addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color c
 }
 
 void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture,
-                          const Rect& uv) {
+                          const Rect& uv, bool shaped) {
     if (rect.width <= 0 || rect.height <= 0 || color.w <= 0) return;
-    UiDrawCommand& command = commandFor(texture);
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::uint32_t packed = pack(color);
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
@@ -74,8 +93,7 @@ void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margi
         const Vec2 local = corner * half;
         vertices_.push_back({centre + local, uvCentre + local * uvPerPixel, packed, local, shape});
     }
-    for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + index);
-    command.indexCount += 6;
+    addPiece({centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2}, texture, shaped, kQuadIndices, first);
 }
 
 std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
@@ -86,9 +104,68 @@ std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
 
 void UiDrawList::addIndices(std::span<const std::uint32_t> indices, std::uint32_t base, const TextureRef& texture) {
     if (indices.empty()) return;
-    UiDrawCommand& command = commandFor(texture);
-    for (const std::uint32_t index : indices) indices_.push_back(base + index);
-    command.indexCount += static_cast<std::uint32_t>(indices.size());
+    Vec2 low = vertices_[base + indices[0]].position, high = low;
+    for (const std::uint32_t index : indices) {
+        low = glm::min(low, vertices_[base + index].position);
+        high = glm::max(high, vertices_[base + index].position);
+    }
+    addPiece({low.x, low.y, high.x - low.x, high.y - low.y}, texture, true, indices, base);
+}
+
+void UiDrawList::addPiece(const Rect& bounds, const TextureRef& texture, bool shaped,
+                          std::span<const std::uint32_t> indices, std::uint32_t base) {
+    const std::uint32_t command = commandFor(bounds, texture, shaped);
+    UiDrawCommand& joined = commands_[command];
+    const auto at = indices_.begin() + joined.firstIndex + joined.indexCount;
+    const auto inserted = indices_.insert(at, indices.begin(), indices.end());
+    std::for_each(inserted, inserted + static_cast<std::ptrdiff_t>(indices.size()),
+                  [base](std::uint32_t& index) { index += base; });
+    const auto count = static_cast<std::uint32_t>(indices.size());
+    joined.indexCount += count;
+    joined.bounds = unite(joined.bounds, bounds);
+    for (std::uint32_t c = command + 1; c < commands_.size(); ++c) commands_[c].firstIndex += count;
+    pieces_.push_back({bounds, command});
+}
+
+// The last command is always free to take more (what it draws comes after everything), and it is
+// what consecutive glyphs of a label or shapes of a panel join: they need no search.
+//
+// A new command goes as early as it may rather than last: a panel that comes after the title's
+// text then still goes before it, and the text drawn on that panel can join the title's.
+std::uint32_t UiDrawList::commandFor(const Rect& bounds, const TextureRef& texture, bool shaped) {
+    const auto count = static_cast<std::uint32_t>(commands_.size());
+    if (count > 0 && draws(commands_.back(), texture, shaped)) return count - 1;
+    const std::optional<std::uint32_t> after = lastOverlapping(bounds);
+    for (std::uint32_t c = after.value_or(0); c < count; ++c)
+        if (draws(commands_[c], texture, shaped)) return c;
+    return insertCommand(after ? *after + 1 : 0, bounds, texture, shaped);
+}
+
+std::uint32_t UiDrawList::insertCommand(std::uint32_t at, const Rect& bounds, const TextureRef& texture,
+                                        bool shaped) {
+    UiDrawCommand fresh;
+    fresh.texture = texture;
+    fresh.clip = clip_;
+    fresh.shaped = shaped;
+    fresh.firstIndex = at < commands_.size() ? commands_[at].firstIndex : static_cast<std::uint32_t>(indices_.size());
+    fresh.bounds = bounds;
+    commands_.insert(commands_.begin() + at, std::move(fresh));
+    for (Piece& piece : pieces_)
+        if (piece.command >= at) ++piece.command;
+    return at;
+}
+
+bool UiDrawList::draws(const UiDrawCommand& command, const TextureRef& texture, bool shaped) const {
+    return command.texture == texture && command.shaped == shaped && command.clip == clip_;
+}
+
+std::optional<std::uint32_t> UiDrawList::lastOverlapping(const Rect& bounds) const {
+    for (auto c = static_cast<std::uint32_t>(commands_.size()); c-- > 0;) {
+        if (!overlap(commands_[c].bounds, bounds)) continue;
+        for (const Piece& piece : pieces_)
+            if (piece.command == c && overlap(piece.bounds, bounds)) return c;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -28,15 +28,25 @@ struct UiVertex {
 struct UiDrawCommand {
     TextureRef texture;
     std::optional<Rect> clip;  // screen pixels, origin bottom-left
+    // False for a command of plain colour whose shapes all fill whole pixels (square corners on
+    // pixel edges, like a screen's backdrop): its pixels need no edge worked out.
+    bool shaped = true;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    Rect bounds;  // what its triangles may touch, screen pixels
 };
 
-// The triangles of one UI frame, built on the CPU and handed to the GL drawer. Consecutive shapes
-// with the same texture and clip share one command. Clearing keeps the storage, so a steady frame
-// allocates nothing.
+// The triangles of one UI frame, built on the CPU and handed to the GL drawer, grouped into as few
+// commands as the picture allows. Shapes are added in painting order; a shape joins an earlier
+// command with its texture and clip when nothing drawn after that command overlaps it, so it
+// still shows over everything it overlaps and under everything added later that overlaps it. (Shapes
+// that do not overlap blend the same in either order.) Panels and the text on them thus take a
+// command each rather than one per label. Clearing keeps the storage, so a steady frame allocates
+// nothing.
 class UiDrawList {
 public:
+    UiDrawList();
+
     void clear();
 
     // A filled rounded rectangle (radius 0: square corners, edges still anti-aliased), optionally
@@ -66,12 +76,30 @@ public:
     static std::uint32_t pack(Color color);
 
 private:
-    void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv);
-    UiDrawCommand& commandFor(const TextureRef& texture);
+    // A run of triangles as it was added: where it lies and in which command it is drawn.
+    struct Piece {
+        Rect bounds;
+        std::uint32_t command;
+    };
+
+    void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv,
+                  bool shaped = true);
+    // Puts the indices into a command with their texture and clip that may draw them.
+    void addPiece(const Rect& bounds, const TextureRef& texture, bool shaped, std::span<const std::uint32_t> indices,
+                  std::uint32_t base);
+    // The first command with the texture and clip that may draw a piece with these bounds, or a
+    // new one right after the last command the piece must follow.
+    std::uint32_t commandFor(const Rect& bounds, const TextureRef& texture, bool shaped);
+    std::uint32_t insertCommand(std::uint32_t at, const Rect& bounds, const TextureRef& texture, bool shaped);
+    bool draws(const UiDrawCommand& command, const TextureRef& texture, bool shaped) const;
+    // The last command that holds a piece these bounds overlap: a piece with them is drawn in it,
+    // after that piece, or in a later one.
+    std::optional<std::uint32_t> lastOverlapping(const Rect& bounds) const;
 
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<UiDrawCommand> commands_;
+    std::vector<Piece> pieces_;
     std::optional<Rect> clip_;
 };
 

@@ -30,16 +30,8 @@ void main() {
 
 // The shape is a rounded rectangle given by its signed distance: negative inside, one pixel of
 // anti-aliasing across the edge. A ring keeps only the band of the given width inside the edge.
-// A glyph of a distance field (radius -2) takes its coverage from the distance in the texture,
-// with the same pixel of anti-aliasing.
-constexpr const char* kFragmentShader = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTexture;
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vLocal;
-in vec4 vShape;
-out vec4 outColor;
+// A negative radius switches the shape off.
+constexpr const char* kShapeCoverage = R"(
 float coverage() {
     float radius = vShape.z;
     if (radius < 0.0) return 1.0;
@@ -49,6 +41,37 @@ float coverage() {
     if (vShape.w > 0.0) inside *= clamp(0.5 + distance + vShape.w, 0.0, 1.0);
     return inside;
 }
+)";
+
+constexpr const char* kFragmentInputs = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+out vec4 outColor;
+)";
+
+// Plain colour: most of the UI's pixels (backdrops, panels, buttons) need no texture, and a
+// texture read is most of what a pixel costs on a software rasteriser, which reads it even where
+// a branch would skip it. So they have programs without one.
+constexpr const char* kPlainMain = R"(
+void main() {
+    outColor = vec4(vColor.rgb, vColor.a * coverage());
+}
+)";
+
+// Whole pixels of plain colour (a screen's backdrop): nothing to work out.
+constexpr const char* kFlatMain = R"(
+void main() {
+    outColor = vColor;
+}
+)";
+
+// A glyph of a distance field (radius -2) takes its coverage from the distance in the texture,
+// with the same pixel of anti-aliasing as a shape's edge.
+constexpr const char* kTexturedMain = R"(
+uniform sampler2D uTexture;
 void main() {
     vec4 texel = texture(uTexture, vUv);
     if (vShape.z < -1.5) {
@@ -73,23 +96,33 @@ constexpr std::array<VertexAttribute, 5> kLayout{{
 
 UiGlRenderer::UiGlRenderer() : triangles_(kLayout, sizeof(UiVertex)) {
     std::string error;
-    program_ = ShaderProgram::build(kVertexShader, kFragmentShader, error);
-    if (!program_) failure_ = "the UI shader cannot be built: " + error;
+    flat_ = ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kFlatMain, error);
+    if (flat_)
+        plain_ = ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kShapeCoverage + kPlainMain, error);
+    if (plain_)
+        textured_ =
+            ShaderProgram::build(kVertexShader, std::string(kFragmentInputs) + kShapeCoverage + kTexturedMain, error);
+    if (!textured_) failure_ = "the UI shader cannot be built: " + error;
 }
 
-void UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight) {
+int UiGlRenderer::draw(const UiDrawList& list, int screenWidth, int screenHeight) {
     textures_.collect();
-    if (!ready() || list.commands().empty() || screenWidth <= 0 || screenHeight <= 0) return;
+    if (!ready() || list.commands().empty() || screenWidth <= 0 || screenHeight <= 0) return 0;
     setState(screenWidth, screenHeight);
     triangles_.stream(std::as_bytes(std::span(list.vertices())), list.indices());
+    const ShaderProgram* current = nullptr;
     for (const UiDrawCommand& command : list.commands()) {
+        const ShaderProgram& program = command.texture ? *textured_ : command.shaped ? *plain_ : *flat_;
+        if (&program != current) program.use();
+        current = &program;
         clip(command);
-        glBindTexture(GL_TEXTURE_2D, textures_.texture(command.texture));
+        if (command.texture) glBindTexture(GL_TEXTURE_2D, textures_.texture(command.texture));
         triangles_.drawRange(command.firstIndex, command.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    return static_cast<int>(list.commands().size());
 }
 
 void UiGlRenderer::setState(int screenWidth, int screenHeight) const {
@@ -99,9 +132,11 @@ void UiGlRenderer::setState(int screenWidth, int screenHeight) const {
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_->use();
-    glUniform2f(program_->uniform("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    glUniform1i(program_->uniform("uTexture"), 0);
+    for (const ShaderProgram* program : {flat_.get(), plain_.get(), textured_.get()}) {
+        program->use();
+        glUniform2f(program->uniform("uScreen"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    }
+    glUniform1i(textured_->uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
 }
 

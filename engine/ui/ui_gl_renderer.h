@@ -9,25 +9,29 @@
 
 namespace engine {
 
-// Draws UI draw lists with OpenGL ES 3 in the context that is current: one shader (textured,
-// tinted, with anti-aliased rounded rectangles and rings worked out per pixel), alpha blending,
-// no depth. The triangles stream into one mesh whose buffers are kept from frame to frame;
+// Draws UI draw lists with OpenGL ES 3 in the context that is current: anti-aliased rounded
+// rectangles and rings worked out per pixel, in plain colour or textured and tinted (a command
+// without a texture takes a program that reads none, and one without shapes to work out the
+// simplest), alpha blending, no depth. The triangles stream into one mesh whose buffers are kept from frame to frame;
 // textures are uploaded on first use and again when their pixels change.
 class UiGlRenderer {
 public:
     UiGlRenderer();
 
     // False when the shader could not be built; `failure()` then says why.
-    bool ready() const { return program_ != nullptr; }
+    bool ready() const { return textured_ != nullptr; }
     const std::string& failure() const { return failure_; }
 
-    void draw(const UiDrawList& list, int screenWidth, int screenHeight);
+    // Returns the draw calls it made.
+    int draw(const UiDrawList& list, int screenWidth, int screenHeight);
 
 private:
     void setState(int screenWidth, int screenHeight) const;
     static void clip(const UiDrawCommand& command);
 
-    std::unique_ptr<ShaderProgram> program_;
+    std::unique_ptr<ShaderProgram> flat_;
+    std::unique_ptr<ShaderProgram> plain_;
+    std::unique_ptr<ShaderProgram> textured_;
     std::string failure_;
     GpuMesh triangles_;
     GpuResources textures_;

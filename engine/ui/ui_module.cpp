@@ -30,13 +30,19 @@ std::optional<UiNavigation::Command> commandFor(std::uint8_t controllerButton) {
 
 UiModule::UiModule(Engine& engine)
     : engine_(engine),
-      fonts_("fonts"),
+      fonts_(fontsFor(engine, ownFonts_)),
       painter_(fonts_),
       gui_(fonts_.fontFile(false)) {
     if (!fonts_.face(false, 32).atlas)
         engine.log().engine("ui: the font " + fonts_.fontFile(false).string() + " cannot be read; labels stay blank");
     listenToControllers();
     listenToGlContext();
+}
+
+FontLibrary& UiModule::fontsFor(Engine& engine, std::unique_ptr<FontLibrary>& own) {
+    if (FontLibrary* provided = engine.findService<FontLibrary>()) return *provided;
+    own = std::make_unique<FontLibrary>("fonts");
+    return *own;
 }
 
 UiModule::~UiModule() {
@@ -150,16 +156,16 @@ void UiModule::prepareFrame(Engine& engine) {
     gui_.endFrame(drawList_);
 }
 
-void UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
-    if (detached_) return;
+int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
+    if (detached_) return 0;
     prepareFrame(engine);
     if (!gl_) gl_ = std::make_unique<UiGlRenderer>();
     if (!gl_->ready()) {
         if (!reportedGlFailure_) engine.log().engine("ui: " + gl_->failure());
         reportedGlFailure_ = true;
-        return;
+        return 0;
     }
-    gl_->draw(drawList_, screenWidth, screenHeight);
+    return gl_->draw(drawList_, screenWidth, screenHeight);
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class UiGlRenderer;
 // pointer, keys and scripted clicks to the controls as the last frame laid them out; in the render
 // phase it lays the canvases out once (the frame's callbacks may have moved or hidden things),
 // paints them, runs the components' immediate-mode GUI draws, and draws all of it over the 3D
-// picture as an overlay. It answers Input's "is the pointer over the UI" from that layout.
+// picture as an overlay. It answers Input's "is the pointer over the UI" from that layout. It
+// draws text with the font library the engine provides, if one was made ahead, else its own.
 class UiModule : public EngineModule, public RenderOverlay {
 public:
     explicit UiModule(Engine& engine);
@@ -36,7 +37,7 @@ public:
     void deliverInput(Engine& engine) override;
     void render(Engine& engine) override;
     void shutdown(Engine& engine) override;
-    void drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
+    int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
 
     // Builds this frame's picture of the UI once, whichever of render() and drawOverlay() comes first.
     void prepareFrame(Engine& engine);
@@ -50,6 +51,8 @@ public:
     InspectorOverlay& inspector() { return inspector_; }
 
 private:
+    // The engine's font library, or one of its own made now.
+    static FontLibrary& fontsFor(Engine& engine, std::unique_ptr<FontLibrary>& own);
     void attachToInput(Input* input);
     void listenToControllers();
     void listenToGlContext();
@@ -58,7 +61,8 @@ private:
     void detach();
 
     Engine& engine_;
-    FontLibrary fonts_;
+    std::unique_ptr<FontLibrary> ownFonts_;
+    FontLibrary& fonts_;
     UiLayout layout_;
     UiPainter painter_;
     UiDrawList drawList_;

@@ -35,6 +35,31 @@ TEST_F(RenderShaderLibrary, BuildsEveryShaderOfTheFolderAheadOneAtATime) {
     EXPECT_TRUE(log_.back().starts_with("[engine] the shader \"broken\" cannot be used")) << log_.back();
 }
 
+// A shader whose sources mention UNTEXTURED is built a second time with it defined, in the same
+// step, for materials without a texture; any other shader serves both.
+TEST_F(RenderShaderLibrary, BuildsAnUntexturedShaderWhereTheSourcesHaveOne) {
+    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    write(folder_ / "surface.vert", vertex);
+    write(folder_ / "surface.frag",
+          "#version 300 es\nprecision mediump float;\nuniform sampler2D t;\nout vec4 c;\n"
+          "void main() {\n#ifdef UNTEXTURED\n c = vec4(1.0);\n#else\n c = texture(t, vec2(0.5));\n#endif\n}\n");
+    write(folder_ / "plain.vert", vertex);
+    write(folder_ / "plain.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+
+    ShaderLibrary shaders(folder_, engine().log());
+    while (shaders.buildNext()) {
+    }
+    ShaderProgram* textured = shaders.find("surface");
+    ShaderProgram* untextured = shaders.find("surface", false);
+    ASSERT_NE(textured, nullptr);
+    ASSERT_NE(untextured, nullptr);
+    EXPECT_NE(textured, untextured);
+    EXPECT_GE(textured->uniform("t"), 0);
+    EXPECT_EQ(untextured->uniform("t"), -1) << "the untextured build reads no texture";
+    EXPECT_EQ(shaders.find("plain", false), shaders.find("plain"));
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
 // The game's own shaders all build (a frame's worth each), the track's lit path included.
 TEST_F(RenderShaderLibrary, TheGamesShadersAllBuild) {
     ShaderLibrary shaders(AssetFolder::locate() / "shaders", engine().log());

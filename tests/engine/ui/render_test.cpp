@@ -123,6 +123,9 @@ TEST_P(UiRenderTest, TheSettingsScreenIsDrawnOverThePicture) {
     const Shot shot = shoot("settings-" + std::to_string(width) + "x" + std::to_string(height));
     ASSERT_EQ(shot.width, width);
     EXPECT_TRUE(log_.empty()) << log_.front();
+    // The backdrop in one draw call, the panels in one, the text of each font bake in one, the
+    // immediate-mode line in one.
+    EXPECT_LE(render_->renderer().stats().overlayDrawCalls, 6);
 
     const Rect card = rectOf("Card");
     const Rect back = rectOf("BackButton");

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine {
+namespace {
+
+TextureRef glyphs() { return std::make_shared<Texture>("glyphs", 1, 1, std::vector<std::uint8_t>{255}); }
+
+// Where each command's quads lie, in the order they are drawn: the x of their vertices' left edge.
+std::vector<std::vector<float>> drawnLefts(const UiDrawList& list) {
+    std::vector<std::vector<float>> result;
+    for (const UiDrawCommand& command : list.commands()) {
+        std::vector<float> lefts;
+        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 6)
+            lefts.push_back(list.vertices()[list.indices()[i]].position.x);
+        result.push_back(lefts);
+    }
+    return result;
+}
+
+constexpr Color kPanel{0.2f, 0.2f, 0.3f, 1};
+constexpr Color kText{1, 1, 1, 1};
+// Rounded, so that the panels are drawn with their anti-aliased edge, one pixel wider all round.
+constexpr float kRadius = 8;
+
+// Panels with text on them, side by side: all panels in one command, all text in the next,
+// each in the order it was added.
+TEST(UiDrawList, PanelsAndTheirTextTakeOneCommandEach) {
+    const TextureRef font = glyphs();
+    UiDrawList list;
+    for (const float x : {0.0f, 200.0f, 400.0f}) {
+        list.addRoundedRect({x, 0, 150, 60}, kPanel, kRadius);
+        list.addQuad({x + 10, 20, 20, 20}, {0, 0, 1, 1}, kText, font);
+        list.addQuad({x + 40, 20, 20, 20}, {0, 0, 1, 1}, kText, font);
+    }
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_EQ(list.commands()[0].texture, nullptr);
+    EXPECT_EQ(list.commands()[1].texture, font);
+    EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{-1, 199, 399}, {10, 40, 210, 240, 410, 440}}))
+        << "panels are drawn one pixel wider for their edge";
+    EXPECT_EQ(list.indices().size(), 9u * 6);
+}
+
+// What a later shape covers stays covered: a shape never moves in front of one added after it
+// that it overlaps, nor behind one added before it.
+TEST(UiDrawList, OverlappingShapesKeepTheirOrder) {
+    const TextureRef font = glyphs();
+    UiDrawList list;
+    list.addRoundedRect({0, 0, 300, 100}, kPanel, kRadius);         // a card
+    list.addQuad({10, 10, 20, 20}, {0, 0, 1, 1}, kText, font);      // text on it
+    list.addRoundedRect({5, 5, 100, 40}, kPanel, kRadius);          // a toast over the text
+    list.addQuad({500, 10, 20, 20}, {0, 0, 1, 1}, kText, font);     // text elsewhere joins the first text
+    list.addQuad({20, 15, 20, 20}, {0, 0, 1, 1}, kText, font);      // text on the toast comes after it
+    list.addRoundedRect({600, 0, 100, 100}, kPanel, kRadius);       // a panel apart joins the card
+    EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{-1, 599}, {10, 500}, {4}, {20}}));
+}
+
+// Different clip rectangles never share a command, and the immediate-mode GUI's triangles find
+// their place by the area they cover; a new command goes as early as it may.
+TEST(UiDrawList, ClipsAndReadyMadeTrianglesBatchByWhatTheyCover) {
+    const TextureRef font = glyphs();
+    const TextureRef gui = glyphs();
+    UiDrawList list;
+    list.addRoundedRect({0, 0, 100, 100}, kPanel, kRadius);
+    list.setClip(Rect{0, 0, 50, 50});
+    list.addRoundedRect({200, 0, 100, 100}, kPanel, kRadius);
+    list.setClip(std::nullopt);
+    const auto corner = [](float x, float y) { return UiVertex{{x, y}, {0, 0}, 0, {0, 0}, {0, 0, -1, 0}}; };
+    const std::vector<UiVertex> triangle{corner(300, 300), corner(340, 300), corner(300, 340)};
+    const std::uint32_t base = list.addVertices(triangle);
+    list.addIndices(std::vector<std::uint32_t>{0, 1, 2}, base, gui);
+    list.addRoundedRect({310, 310, 10, 10}, kPanel, kRadius);       // over the triangle: after it
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(list.commands()[0].texture, gui) << "overlapping nothing, it goes first";
+    EXPECT_EQ(list.commands()[0].indexCount, 3u);
+    EXPECT_EQ(list.indices()[list.commands()[0].firstIndex], base);
+    EXPECT_TRUE(list.commands()[1].clip);
+    EXPECT_EQ(list.commands()[1].indexCount, 6u);
+    EXPECT_FALSE(list.commands()[2].clip);
+    EXPECT_EQ(drawnLefts(list)[2], (std::vector<float>{-1, 309}));
+}
+
+// A rectangle with square corners on pixel edges covers whole pixels: it is drawn as it stands,
+// without the margin for an edge to work out. Any other shape keeps its edge.
+TEST(UiDrawList, SquareRectanglesOnPixelEdgesAreDrawnFlat) {
+    UiDrawList list;
+    list.addRoundedRect({0, 0, 1280, 720}, {0, 0, 0, 0.3f}, 0);
+    list.addRoundedRect({10.5f, 10, 100, 40}, kPanel, 0);
+    list.addRoundedRect({200, 10, 100, 40}, kPanel, 8);
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_FALSE(list.commands()[0].shaped);
+    EXPECT_TRUE(list.commands()[1].shaped);
+    EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{0}, {9.5f, 199}}));
+}
+
+}  // namespace
+}  // namespace engine
