@@ -61,4 +61,12 @@ std::optional<std::string> AssetFiles::readText(std::string_view name, std::stri
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::vector<std::string> AssetFiles::fileNames(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(root_ / std::filesystem::path(folder), failed))
+        if (entry.is_regular_file(failed)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
 }  // namespace engine

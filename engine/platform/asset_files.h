@@ -35,6 +35,10 @@ public:
     Stream open(std::string_view name, std::string& failure) const;
     std::optional<std::vector<unsigned char>> read(std::string_view name, std::string& failure) const;
     std::optional<std::string> readText(std::string_view name, std::string& failure) const;
+    // The names of the files in a folder below the root, in no particular order; none when the
+    // folder cannot be listed. SDL's file interface has no listing, so this reads the desktop's
+    // folder; an application package needs its own index of the folder instead.
+    std::vector<std::string> fileNames(std::string_view folder) const;
 
     // Every open and read from here on is a span ("asset load") of this trace; null stops it.
     // The trace must outlive the reads, those of background threads included.

@@ -47,16 +47,16 @@ bool ShaderLibrary::buildNext() {
     return false;
 }
 
-// Every shader that has both of its stages in the folder, the last in name order first.
+// Every shader that has both of its stages in the folder, the last in name order first. The folder
+// is listed below the asset root, as its files are read, not below the working folder.
 std::vector<std::string> ShaderLibrary::shaderNames() const {
+    std::vector<std::string> files = AssetFiles::game().fileNames(folder_.generic_string());
+    std::sort(files.begin(), files.end());
     std::vector<std::string> names;
-    std::error_code failed;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, failed)) {
-        const std::filesystem::path& file = entry.path();
-        if (file.extension() != ".vert") continue;
-        std::filesystem::path fragment = file;
-        fragment.replace_extension(".frag");
-        if (std::filesystem::exists(fragment, failed)) names.push_back(file.stem().string());
+    for (const std::string& file : files) {
+        if (!file.ends_with(".vert")) continue;
+        const std::string stem = file.substr(0, file.size() - 5);
+        if (std::binary_search(files.begin(), files.end(), stem + ".frag")) names.push_back(stem);
     }
     std::sort(names.begin(), names.end(), std::greater<>());
     return names;

@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "engine/platform/asset_folder.h"
 #include "engine/render/shader_library.h"
 #include "tests/engine/render/fixture.h"
 
@@ -60,9 +59,10 @@ TEST_F(RenderShaderLibrary, BuildsAnUntexturedShaderWhereTheSourcesHaveOne) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
-// The game's own shaders all build (a frame's worth each), the track's lit path included.
+// The game's own shaders all build (a frame's worth each), the track's lit path included, named
+// as the renderer names their folder: below the asset root, wherever the program was started.
 TEST_F(RenderShaderLibrary, TheGamesShadersAllBuild) {
-    ShaderLibrary shaders(AssetFolder::locate() / "shaders", engine().log());
+    ShaderLibrary shaders("shaders", engine().log());
     int builds = 0;
     while (shaders.buildNext()) ++builds;
     EXPECT_GE(builds, 5);
