@@ -8,14 +8,17 @@ namespace {
 // program's other threads (downloads, the event log's writer, font bakes, the GL driver's) allocate
 // as their work needs. Constant-initialised, so reaching it needs no set-up on any thread.
 thread_local std::int64_t allocations = 0;
+thread_local int uncountedDepth = 0;
 
 void* allocate(std::size_t size) noexcept {
-    ++allocations;
+    if (uncountedDepth == 0) ++allocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
 
 std::int64_t engine::HeapAllocations::count() { return allocations; }
+engine::HeapAllocations::Uncounted::Uncounted() { ++uncountedDepth; }
+engine::HeapAllocations::Uncounted::~Uncounted() { --uncountedDepth; }
 
 // Every plain form is replaced, so that whatever allocates through one form and frees through
 // another meets malloc and free on both sides.

@@ -10,6 +10,17 @@ namespace engine {
 class HeapAllocations {
 public:
     static std::int64_t count();
+
+    // While one lives, the thread's allocations are not counted. It stands around a draw call: a
+    // software GL driver compiles a variant of its pipeline the first time a state is drawn with,
+    // allocating as it needs to, and that is the driver's memory, not the program's.
+    class Uncounted {
+    public:
+        Uncounted();
+        ~Uncounted();
+        Uncounted(const Uncounted&) = delete;
+        Uncounted& operator=(const Uncounted&) = delete;
+    };
 };
 
 }  // namespace engine

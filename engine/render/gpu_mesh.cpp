@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/heap_allocations.h"
+
 namespace engine {
 namespace {
 
@@ -81,6 +83,7 @@ void GpuMesh::bind(GLuint instanceBuffer, std::size_t offset) const {
 }
 
 void GpuMesh::draw(GLsizei instances) const {
+    const HeapAllocations::Uncounted driverWork;
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, instances);
 }
 
@@ -104,6 +107,7 @@ void GpuMesh::fill(GLenum target, std::span<const std::byte> bytes, std::size_t&
 }
 
 void GpuMesh::drawRange(std::uint32_t firstIndex, std::uint32_t indexCount) const {
+    const HeapAllocations::Uncounted driverWork;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    byteOffset(firstIndex * sizeof(std::uint32_t)));
 }
