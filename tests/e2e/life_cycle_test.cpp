@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
 
@@ -16,8 +17,8 @@ protected:
     std::vector<std::string> arguments(const std::string& script, int frames) const {
         TemporaryFolder::write(folder / "input.txt", script);
         return {"--headless", "--frames", std::to_string(frames), "--dt", "0.0166667", "--seed", "1",
-                "--size", "320x180", "--data-dir", data.string(), "--input", (folder / "input.txt").string(),
-                "--log", log.string()};
+                "--size", PictureSize::choose({320, 180}, {64, 36}).argument(), "--data-dir", data.string(),
+                "--input", (folder / "input.txt").string(), "--log", log.string()};
     }
     bool logHas(const std::string& line) const {
         return ("\n" + TemporaryFolder::read(log)).find("\n" + line + "\n") != std::string::npos;
