@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "support/child_process.h"
-#include "support/picture_size.h"
+#include "support/emulator.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
     // which the emulator's software rasteriser takes hours over. The overlay's code is the same on
     // every processor; the desktop build proves it.
     void SetUp() override {
-        if (PictureSize::emulated()) GTEST_SKIP() << "the overlay's full-size pictures are not drawn under the emulator";
+        if (underEmulator()) GTEST_SKIP() << "the overlay's full-size pictures are not drawn under the emulator";
     }
 
     struct Picture {

@@ -37,7 +37,10 @@ TEST_F(LifeCycleProgramTest, KilledRightAfterGoingToTheBackgroundItLosesNothingS
                          folder / "output.txt");
     ASSERT_TRUE(program.started());
     bool background = false;
-    for (int polls = 0; polls < 30000 && !background; ++polls) {
+    // Emulated, the 900 frames before the background take minutes rather than seconds.
+    const auto deadline = std::chrono::steady_clock::now() + (underEmulator() ? std::chrono::minutes(20)
+                                                                              : std::chrono::minutes(1));
+    while (!background && std::chrono::steady_clock::now() < deadline) {
         background = logHas("[engine] the application entered the background");
         if (!background) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
