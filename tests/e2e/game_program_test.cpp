@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -34,8 +35,9 @@ protected:
 
 TEST_F(GameProgramTest, AnAutopilotRunIsRepeatableAndLeavesItsFiles) {
     const auto shot = folder / "frame-500.png";
-    const Outcome first = play(0, {"--screenshot", "500:" + shot.string(), "--size", "640x360"});
-    const Outcome second = play(1);
+    const PictureSize size = PictureSize::choose({640, 360}, {160, 90});
+    const Outcome first = play(0, {"--screenshot", "500:" + shot.string(), "--size", size.argument()});
+    const Outcome second = play(1, {"--size", PictureSize::choose({1280, 720}, {64, 36}).argument()});
     ASSERT_EQ(first.status, 0) << first.log;
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(first.log, second.log);
@@ -51,8 +53,8 @@ TEST_F(GameProgramTest, AnAutopilotRunIsRepeatableAndLeavesItsFiles) {
         return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
-    EXPECT_EQ(bigEndian(16), 640u);
-    EXPECT_EQ(bigEndian(20), 360u);
+    EXPECT_EQ(bigEndian(16), static_cast<unsigned>(size.width));
+    EXPECT_EQ(bigEndian(20), static_cast<unsigned>(size.height));
 }
 
 // A phone destroys the GL context in the background. A run whose context is lost and made again
@@ -66,7 +68,7 @@ TEST_F(GameProgramTest, ARunOnANewGlContextDrawsAsOneThatKeptItsContext) {
     const std::string plain = script("plain.txt", "");
     const std::string losing = script("losing.txt", "250 gl lose\n252 gl restore\n");
     const auto kept = folder / "kept.png", restored = folder / "restored.png";
-    const std::vector<std::string> common{"--size", "480x270"};
+    const std::vector<std::string> common{"--size", PictureSize::choose({480, 270}, {96, 54}).argument()};
     const auto run = [&](int number, const std::string& input, const std::filesystem::path& shot) {
         std::vector<std::string> more = common;
         more.insert(more.end(), {"--input", input, "--screenshot", "290:" + shot.string()});

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
 
@@ -22,7 +23,8 @@ TEST(GoldenRun, AScriptedRunEndsExactlyAsRecorded) {
     // Play on easy, crash without steering, decline the continue, then leave the game over.
     TemporaryFolder::write(input, "130 click PlayButton\n850 click Continue/ContinueCard/NoButton\n");
     ChildProcess program(GYRORUN_PROGRAM,
-                         {"--headless", "--frames", "1000", "--dt", "0.0166667", "--seed", "3", "--size", "320x180",
+                         {"--headless", "--frames", "1000", "--dt", "0.0166667", "--seed", "3", "--size",
+                          PictureSize::choose({320, 180}, {64, 36}).argument(),
                           "--data-dir", data.string(), "--input", input.string(), "--log", log.string()},
                          folder / "output.txt");
     ASSERT_TRUE(program.started());

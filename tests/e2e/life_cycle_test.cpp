@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
 
@@ -16,8 +17,8 @@ protected:
     std::vector<std::string> arguments(const std::string& script, int frames) const {
         TemporaryFolder::write(folder / "input.txt", script);
         return {"--headless", "--frames", std::to_string(frames), "--dt", "0.0166667", "--seed", "1",
-                "--size", "320x180", "--data-dir", data.string(), "--input", (folder / "input.txt").string(),
-                "--log", log.string()};
+                "--size", PictureSize::choose({320, 180}, {64, 36}).argument(), "--data-dir", data.string(),
+                "--input", (folder / "input.txt").string(), "--log", log.string()};
     }
     bool logHas(const std::string& line) const {
         return ("\n" + TemporaryFolder::read(log)).find("\n" + line + "\n") != std::string::npos;
@@ -36,7 +37,10 @@ TEST_F(LifeCycleProgramTest, KilledRightAfterGoingToTheBackgroundItLosesNothingS
                          folder / "output.txt");
     ASSERT_TRUE(program.started());
     bool background = false;
-    for (int polls = 0; polls < 30000 && !background; ++polls) {
+    // Emulated, the 900 frames before the background take minutes rather than seconds.
+    const auto deadline = std::chrono::steady_clock::now() + (underEmulator() ? std::chrono::minutes(20)
+                                                                              : std::chrono::minutes(1));
+    while (!background && std::chrono::steady_clock::now() < deadline) {
         background = logHas("[engine] the application entered the background");
         if (!background) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -6,6 +6,7 @@
 
 #include "engine/platform/asset_folder.h"
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(MissingAssets, AreReportedOnceByNameAndTheGamePlaysOn) {
     setenv("GYRORUN_ASSETS", assets.c_str(), 1);
     ChildProcess program(GYRORUN_PROGRAM,
                          {"--headless", "--frames", "600", "--dt", "0.0166667", "--seed", "5", "--autopilot",
+                          "--size", PictureSize::choose({1280, 720}, {64, 36}).argument(),
                           "--data-dir", (folder / "data").string(), "--log", log.string()},
                          folder / "output.txt");
     unsetenv("GYRORUN_ASSETS");

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
 
@@ -24,6 +25,7 @@ protected:
         TemporaryFolder::write(input, script);
         ChildProcess program(GYRORUN_PROGRAM,
                              {"--headless", "--frames", std::to_string(frames), "--dt", "0.0166667", "--seed", "3",
+                              "--size", PictureSize::choose({1280, 720}, {64, 36}).argument(),
                               "--data-dir", data.string(), "--input", input.string(), "--log", log.string()},
                              folder / "output.txt");
         EXPECT_TRUE(program.started());

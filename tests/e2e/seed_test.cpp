@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -15,7 +16,8 @@ protected:
         const std::string run = std::to_string(runs_++);
         const auto log = folder / ("log-" + run + ".txt");
         TemporaryFolder::write(folder / "input.txt", "130 click PlayButton\n");
-        std::vector<std::string> arguments{"--headless", "--frames", "900", "--dt", "0.0166667", "--size", "320x180",
+        std::vector<std::string> arguments{"--headless", "--frames", "900", "--dt", "0.0166667", "--size",
+                                           PictureSize::choose({320, 180}, {64, 36}).argument(),
                                            "--data-dir", (folder / ("data-" + run)).string(), "--input",
                                            (folder / "input.txt").string(), "--log", log.string()};
         arguments.insert(arguments.end(), seed.begin(), seed.end());

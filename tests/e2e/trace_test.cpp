@@ -10,6 +10,7 @@
 
 #include "engine/net/local_http_server.h"
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -22,7 +23,8 @@ class TraceTest : public ::testing::Test {
 protected:
     int run(const std::vector<std::string>& more) const {
         std::vector<std::string> arguments{"--headless", "--frames", "40", "--dt", "0.0166667", "--seed", "3",
-                                           "--size", "320x180", "--data-dir", (folder / "data").string()};
+                                           "--size", PictureSize::choose({320, 180}, {64, 36}).argument(),
+                                           "--data-dir", (folder / "data").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         ChildProcess program(GYRORUN_PROGRAM, arguments, folder / "output.txt");
         EXPECT_TRUE(program.started());

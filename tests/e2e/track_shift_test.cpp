@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -18,7 +19,8 @@ TEST(TrackShiftTest, TheTrackUnderTheCameraNeverGoesMissingAtASegmentChange) {
     const TemporaryFolder folder;
     TemporaryFolder::write(folder / "input.txt", "130 click PlayButton\n");
     std::vector<std::string> arguments{"--headless", "--frames", "680", "--dt", "0.0166667", "--seed", "1",
-                                       "--size", "320x180", "--data-dir", (folder / "data").string(),
+                                       "--size", PictureSize::choose({320, 180}, {160, 90}).argument(),
+                                       "--data-dir", (folder / "data").string(),
                                        "--input", (folder / "input.txt").string(), "--log", (folder / "log.txt").string()};
     constexpr int kFirst = 636, kLast = 676;
     for (int frame = kFirst; frame <= kLast; ++frame) {

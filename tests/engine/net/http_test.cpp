@@ -89,9 +89,10 @@ TEST_F(HttpTest, FailuresEndAsConnectionErrorsWithoutABody) {
             return true;
         });
     });
-    std::atomic<bool> released{false};
-    server.server().Get("/silent", [&](const httplib::Request&, httplib::Response& response) {
-        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The handler runs on the server's thread, perhaps until after this body has returned.
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    server.server().Get("/silent", [released](const httplib::Request&, httplib::Response& response) {
+        while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         response.set_content("too late", "text/plain");
     });
     const engine::HttpLimits small{.timeout = std::chrono::milliseconds(20'000), .maxBodyBytes = 1000};
@@ -117,7 +118,7 @@ TEST_F(HttpTest, FailuresEndAsConnectionErrorsWithoutABody) {
         EXPECT_FALSE(request->error().empty());
         EXPECT_NE(request->error().find(entry.errorMentions), std::string::npos) << request->error();
     }
-    released = true;
+    *released = true;
 }
 
 TEST_F(HttpTest, HttpsVerifiesTheServersCertificate) {
@@ -198,16 +199,17 @@ TEST_F(HttpTest, AnHttpsRequestIsOnlyRedirectedToHttps) {
 }
 
 TEST_F(HttpTest, DroppingARequestCancelsIt) {
-    std::atomic<bool> released{false};
-    server.server().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The handler runs on the server's thread, perhaps until after this body has returned.
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    server.server().Get("/slow", [released](const httplib::Request&, httplib::Response& response) {
+        while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         response.set_content("late", "text/plain");
     });
     module.http().get(server.url("/slow"));
     EXPECT_EQ(module.http().inFlight(), 1u);
     fixture.frames(1);
     EXPECT_EQ(module.http().inFlight(), 0u);
-    released = true;
+    *released = true;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/net/local_http_server.h"
 #include "support/child_process.h"
+#include "support/picture_size.h"
 #include "support/sqlite_probe.h"
 #include "support/temporary_folder.h"
 
@@ -30,7 +31,7 @@ TEST(ProgramServicesTest, APlayedGameLeavesRegistrationAdEventsAndASessionMilest
     TemporaryFolder::write(folder / "script.txt", script);
 
     ChildProcess program(GYRORUN_PROGRAM,
-                         {"--headless", "--size", "320x180", "--frames", "2900", "--dt", "0.0166667", "--data-dir", (folder / "data").string(),
+                         {"--headless", "--size", PictureSize::choose({320, 180}, {64, 36}).argument(), "--frames", "2900", "--dt", "0.0166667", "--data-dir", (folder / "data").string(),
                           "--input", (folder / "script.txt").string(), "--config-url", server.url("/config.json"),
                           "--log", (folder / "log.txt").string()},
                          folder / "output.txt");
