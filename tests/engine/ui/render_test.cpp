@@ -281,6 +281,9 @@ TEST_P(UiRenderTest, ANewGlContextDrawsTheSamePicture) {
     engine_->runFrame();  // nothing to draw into
     render_->window().restoreContext();
     ASSERT_TRUE(render_->window().hasGl());
+    // Both pictures are the second frame drawn on their context: the interpreting software
+    // driver draws a context's very first frame a colour step apart in a few pixels.
+    engine_->runFrame();
     const Shot after = shoot("after-restore");
     ASSERT_EQ(after.rgba.size(), before.rgba.size());
     EXPECT_TRUE(after.rgba == before.rgba) << "the picture changed with the new context";
