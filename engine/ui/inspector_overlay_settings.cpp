@@ -36,7 +36,9 @@ void InspectorOverlaySettings::draw(Settings& settings) {
     ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch, 3);
     ImGui::TableHeadersRow();
     // An edit changes a value, never the keys: the rows stay valid while they are drawn.
-    for (const auto& [key, value] : settings.values()) {
+    for (const auto& row : settings.values()) {
+        const std::string& key = row.first;  // named, not a structured binding: lambdas capture it
+        const auto& value = row.second;
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
         ImGui::TextUnformatted(key.c_str());
