@@ -90,21 +90,13 @@ TEST_F(RunPauseTest, TheMenuHasNothingToPause) {
 }
 
 TEST_F(RunPauseTest, InARunTheSteeringKeysSteerAndDoNotMoveTheFocus) {
-    const auto press = [this](const char* key) {
-        game.input().beginFrame();
-        game.input().setKey(key, true);
-        game.frames(1);
-        game.input().beginFrame();
-        game.input().setKey(key, false);
-        game.frames(1);
-    };
     game.startARun();
-    for (const char* key : {"Right", "Left"}) press(key);
+    for (const char* key : {"Right", "Left"}) game.tapKey(key);
     EXPECT_EQ(game.ui().navigation().focused(), nullptr);
 
     game.click("PauseButton");
     ASSERT_EQ(game.state(), State::PAUSED);
-    press("Right");
+    game.tapKey("Right");
     EXPECT_NE(game.ui().navigation().focused(), nullptr) << "on the pause screen the keys navigate again";
 }
 

@@ -22,14 +22,6 @@ protected:
         game.click("NoButton");
         ASSERT_TRUE(active("GameOverScreen"));
     }
-    void press(const char* key) {
-        game.input().beginFrame();
-        game.input().setKey(key, true);
-        game.frames(1);
-        game.input().beginFrame();
-        game.input().setKey(key, false);
-        game.frames(1);
-    }
     bool active(std::string_view path) { return game.world().findIncludingInactive(path)->activeInHierarchy(); }
     std::string text(std::string_view path) { return game.component<engine::Label>(path).text(); }
 
@@ -46,7 +38,7 @@ TEST_F(GameOverAndSoundsTest, EnterOrATapOnTheBackdropRestartsAndEscapeGoesHome)
         EXPECT_EQ(game.ui().navigation().focused()->object().name(), "RestartButton");
         const int session = game.settings().getInt(StoredKeys::kSession);
         if (std::string(how) == "Return")
-            press("Return");
+            game.tapKey("Return");
         else
             game.click("GameOverBackdrop");
         game.frames(2);
@@ -55,7 +47,7 @@ TEST_F(GameOverAndSoundsTest, EnterOrATapOnTheBackdropRestartsAndEscapeGoesHome)
         EXPECT_EQ(game.settings().getInt(StoredKeys::kSession), session);
     }
     reachGameOver();
-    press("Escape");
+    game.tapKey("Escape");
     EXPECT_EQ(game.engine().activeSceneIndex(), game::SceneIndex::kMenu);
 }
 

@@ -44,6 +44,15 @@ public:
         frames(1);
         input().beginFrame();
     }
+    // A key pressed for one frame and let go in the next.
+    void tapKey(const char* key) {
+        input().beginFrame();
+        input().setKey(key, true);
+        frames(1);
+        input().beginFrame();
+        input().setKey(key, false);
+        frames(1);
+    }
     bool shown(std::string_view nameOrPath) { return world().find(nameOrPath) != nullptr; }
     static game::GameManager::eGameState state() { return game::GameManager::instance->_gameState; }
 
