@@ -81,11 +81,15 @@ void Renderer::render(Engine& engine) {
 
     gather(engine);
     if (!scene_.texts.empty() || engine.time().frameCount() > 1) takeFonts();
+    cover_ = askCover(engine, width, height);
     resetState(width, height);
+    stats_.worldHidden = cover_.hidesWorld;
     for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lighting);
+    glDisable(GL_SCISSOR_TEST);
     stats_.cameras = static_cast<int>(scene_.cameras.size());
 
     texts_.forgetUnusedSince(static_cast<std::uint64_t>(engine.time().frameCount()));
+
     resources_.collect();
     // The first frame shows as soon as it can; the shaders it did not need follow one a frame
     // while the splash is up.
@@ -116,6 +120,10 @@ void Renderer::gather(Engine& engine) {
         std::rotate(std::upper_bound(scene_.cameras.begin(), camera, *camera, byDepth), camera, camera + 1);
 }
 
+ScreenCover Renderer::askCover(Engine& engine, int width, int height) const {
+    return overlays_.empty() ? ScreenCover{} : overlays_.front()->cover(engine, width, height);
+}
+
 void Renderer::resetState(int width, int height) {
     // Overlays are free to leave any state behind; every frame starts from the same one.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -124,7 +132,8 @@ void Renderer::resetState(int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     // Screen areas that no camera covers show black, not the last frame.
-    glClearColor(0, 0, 0, 1);
+    const Vec3 black = cover_.veiled(Vec3(0));
+    glClearColor(black.x, black.y, black.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -169,15 +178,19 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
     float aspect = 1;
     if (!beginViewport(camera, width, height, aspect)) return;
     glEnable(GL_SCISSOR_TEST);
+    // Under a cover that hides the world, the world is still drawn, into one pixel: its drawing
+    // states stay made in the driver (the splash's warm-up relies on it, and nothing new is made
+    // when the cover goes), while its pixels, the rasteriser's cost, are left out.
+    if (cover_.hidesWorld) glScissor(0, 0, 1, 1);
     glDepthMask(GL_TRUE);
     if (camera.clear == Camera::Clear::SolidColor) {
-        const Color& color = camera.clearColor;
-        glClearColor(color.x, color.y, color.z, color.w);
+        const Vec3 color = cover_.veiled(Vec3(camera.clearColor));
+        glClearColor(color.x, color.y, color.z, camera.clearColor.w);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clear == Camera::Clear::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (!cover_.hidesWorld) glDisable(GL_SCISSOR_TEST);
 
     const Pass pass = passFor(camera, aspect);
     ++passNumber_;
@@ -294,7 +307,20 @@ void Renderer::applyMaterial(ShaderProgram& program, const Material& material) {
             program.propertyFloats.push_back(location);
         }
     }
+    applyVeil(program, material.blend);
     applyBlend(material.blend);
+}
+
+// Mixed in by the fragment shaders: a surface drawn over others shows through the veil as they
+// do, and added light is only dimmed by it (the veil's own colour is in what lies beneath).
+void Renderer::applyVeil(const ShaderProgram& program, Material::Blend blend) const {
+    const GLint location = program.uniform("u_veil");
+    if (location < 0) return;
+    const Color& veil = cover_.veil;
+    if (blend == Material::Blend::Additive)
+        glUniform4f(location, 0, 0, 0, veil.w);
+    else
+        glUniform4f(location, veil.x, veil.y, veil.z, veil.w);
 }
 
 void Renderer::applyBlend(Material::Blend blend) {

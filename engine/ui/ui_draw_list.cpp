@@ -11,6 +11,7 @@ namespace {
 constexpr float kEdgeMargin = 1;
 constexpr Vec4 kNoShape{0, 0, -1, 0};
 constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr Rect kOnePixel{0, 0, 1, 1};
 
 bool onPixelEdges(const Rect& rect) {
     const auto whole = [](float value) { return value == std::floor(value); };
@@ -20,6 +21,11 @@ bool onPixelEdges(const Rect& rect) {
 // Rectangles that only touch share no pixel: a pixel belongs to the side its centre lies on.
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
 }
 
 Rect unite(const Rect& a, const Rect& b) {
@@ -45,6 +51,14 @@ void UiDrawList::clear() {
     commands_.clear();
     pieces_.clear();
     clip_.reset();
+    screen_.reset();
+    takeVeil_ = false;
+    cover_ = {};
+}
+
+void UiDrawList::watchCover(const Rect& screen, bool takeVeil) {
+    screen_ = screen;
+    takeVeil_ = takeVeil;
 }
 
 std::uint32_t UiDrawList::pack(Color color) {
@@ -58,10 +72,26 @@ void UiDrawList::addRoundedRect(const Rect& rect, Color color, float radius, con
                                 const Rect& uv) {
     const float largest = std::min(rect.width, rect.height) * 0.5f;
     const float corner = std::clamp(radius, 0.0f, largest);
+    if (!texture && corner == 0 && layCover(rect, color)) return;
     // Square corners on pixel edges cover every pixel inside wholly and none outside: such a
     // rectangle is drawn as it stands, without the margin and the edge's anti-aliasing.
     if (!texture && corner == 0 && onPixelEdges(rect)) return addShape(rect, color, kNoShape, 0, {}, uv, false);
     addShape(rect, color, {rect.width * 0.5f, rect.height * 0.5f, corner, 0}, kEdgeMargin, texture, uv);
+}
+
+bool UiDrawList::layCover(const Rect& rect, Color color) {
+    if (!screen_ || !contains(rect, *screen_) || (clip_ && !contains(*clip_, *screen_))) return false;
+    if (color.w >= 1) {
+        // What lies under it is still drawn, into one pixel the layer then covers: its drawing
+        // states stay made in the driver (a splash covers the next screen's first frames so that
+        // they are made), while its pixels are left out.
+        for (UiDrawCommand& command : commands_) command.clip = kOnePixel;
+        cover_ = {true, {0, 0, 0, 0}};
+        return false;  // the layer itself is drawn
+    }
+    if (!takeVeil_ || !vertices_.empty() || cover_.hidesWorld) return false;
+    cover_.veil = ScreenCover::stacked(cover_.veil, color);
+    return true;
 }
 
 void UiDrawList::addRing(const Rect& rect, Color color, float radius, float width) {

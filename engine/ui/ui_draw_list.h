@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/screen_cover.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -48,6 +49,12 @@ public:
     UiDrawList();
 
     void clear();
+    // From now until the next clear, a plain rectangle over the whole `screen` is a cover: an
+    // opaque one hides the world and everything added before it (that is then drawn into one
+    // pixel only); a see-through one added before anything else becomes the veil when `takeVeil`
+    // is set, left for the world's drawing instead of drawn here.
+    void watchCover(const Rect& screen, bool takeVeil);
+    const ScreenCover& cover() const { return cover_; }
 
     // A filled rounded rectangle (radius 0: square corners, edges still anti-aliased), optionally
     // textured over the rectangle with the given uv region.
@@ -82,6 +89,8 @@ private:
         std::uint32_t command;
     };
 
+    // True when the rectangle went into the cover rather than into the triangles.
+    bool layCover(const Rect& rect, Color color);
     void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv,
                   bool shaped = true);
     // Puts the indices into a command with their texture and clip that may draw them.
@@ -101,6 +110,9 @@ private:
     std::vector<UiDrawCommand> commands_;
     std::vector<Piece> pieces_;
     std::optional<Rect> clip_;
+    std::optional<Rect> screen_;  // watched for a cover
+    bool takeVeil_ = false;
+    ScreenCover cover_;
 };
 
 }  // namespace engine

@@ -142,18 +142,28 @@ void UiModule::render(Engine& engine) {
     if (!detached_) prepareFrame(engine);
 }
 
-void UiModule::prepareFrame(Engine& engine) {
+void UiModule::prepareFrame(Engine& engine, bool takeVeil) {
     const std::int64_t frame = engine.time().frameCount();
     if (frame == preparedFrame_) return;
     preparedFrame_ = frame;
     layout_.rebuild(engine.world(), engine.screen());
     drawList_.clear();
+    const Rect screen{0, 0, static_cast<float>(engine.screen().width()), static_cast<float>(engine.screen().height())};
+    drawList_.watchCover(screen, takeVeil);
     painter_.paint(layout_, drawList_);
     gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
                     engine.time().unpausedDeltaTime());
     engine.world().runGuiDraws();
     if (inspector_.open()) inspector_.draw(engine);
     gui_.endFrame(drawList_);
+}
+
+// Painted before the cameras draw, so that they know what the UI lays over them. A frame painted
+// earlier (by this module's own render phase) has drawn its veil itself and answers without one.
+ScreenCover UiModule::cover(Engine& engine, int, int) {
+    if (detached_) return {};
+    prepareFrame(engine, true);
+    return drawList_.cover();
 }
 
 int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {

@@ -37,10 +37,13 @@ public:
     void deliverInput(Engine& engine) override;
     void render(Engine& engine) override;
     void shutdown(Engine& engine) override;
-    int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
 
-    // Builds this frame's picture of the UI once, whichever of render() and drawOverlay() comes first.
-    void prepareFrame(Engine& engine);
+    int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
+    ScreenCover cover(Engine& engine, int screenWidth, int screenHeight) override;
+
+    // Builds this frame's picture of the UI once, whichever of cover(), render() and drawOverlay()
+    // comes first; `takeVeil`: a see-through layer under the whole UI is left to the renderer.
+    void prepareFrame(Engine& engine, bool takeVeil = false);
 
     // The latest layout (its element pointers hold until the end of the frame) and triangles.
     const UiLayout& layout() const { return layout_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ui_draw_list.h"
@@ -95,6 +96,67 @@ TEST(UiDrawList, SquareRectanglesOnPixelEdgesAreDrawnFlat) {
     EXPECT_FALSE(list.commands()[0].shaped);
     EXPECT_TRUE(list.commands()[1].shaped);
     EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{0}, {9.5f, 199}}));
+}
+
+// A plain rectangle over the whole screen is the world's cover: a see-through one laid first
+// becomes the veil the 3D drawing mixes in (when the renderer takes it), an opaque one hides the
+// world and what came before it, which is then drawn into one pixel only.
+TEST(UiDrawList, AFullScreenLayerBecomesTheWorldsCover) {
+    constexpr Rect kScreen{0, 0, 800, 600};
+    constexpr Color kDim{0, 0, 0.2f, 0.5f};
+    struct Case {
+        const char* what;
+        bool takeVeil;
+        bool somethingFirst;
+        Rect rect;
+        Color color;
+        std::optional<Rect> clip;
+        bool veiled;
+        bool hidden;
+    };
+    const std::vector<Case> cases{
+        {"a dim layer first", true, false, kScreen, kDim, {}, true, false},
+        {"larger than the screen", true, false, {-10, -10, 820, 620}, kDim, {}, true, false},
+        {"the renderer does not take it", false, false, kScreen, kDim, {}, false, false},
+        {"after something else", true, true, kScreen, kDim, {}, false, false},
+        {"not over the whole screen", true, false, {0, 0, 800, 599}, kDim, {}, false, false},
+        {"clipped", true, false, kScreen, kDim, Rect{0, 0, 400, 600}, false, false},
+        {"opaque", true, true, kScreen, {0, 0, 0, 1}, {}, false, true},
+        {"opaque, not taken", false, true, kScreen, {0, 0, 0, 1}, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDrawList list;
+        list.watchCover(kScreen, c.takeVeil);
+        if (c.somethingFirst) list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
+        list.setClip(c.clip);
+        list.addRoundedRect(c.rect, c.color, 0);
+        EXPECT_EQ(list.cover().veil.w > 0, c.veiled);
+        EXPECT_EQ(list.cover().hidesWorld, c.hidden);
+        const std::size_t quads = (c.somethingFirst ? 1 : 0) + (c.veiled ? 0 : 1);
+        EXPECT_EQ(list.vertices().size(), quads * 4) << "the veil is not drawn by the UI";
+        if (c.hidden) {
+            ASSERT_EQ(list.commands().size(), 2U);
+            EXPECT_EQ(list.commands()[0].clip, (Rect{0, 0, 1, 1})) << "what the layer hides goes into one pixel";
+            EXPECT_FALSE(list.commands()[1].clip) << "the layer itself";
+        }
+    }
+}
+
+TEST(UiDrawList, VeilsLaidOverEachOtherShowAsOne) {
+    UiDrawList list;
+    list.watchCover({0, 0, 100, 100}, true);
+    list.addRoundedRect({0, 0, 100, 100}, {1, 1, 1, 0.5f}, 0);
+    list.addRoundedRect({0, 0, 100, 100}, {0, 0, 0, 0.5f}, 0);
+    const ScreenCover& cover = list.cover();
+    // A world pixel p shows as ((p + 1) / 2) / 2: a quarter of p over a quarter of white.
+    EXPECT_FLOAT_EQ(cover.veil.w, 0.75f);
+    for (const float p : {0.0f, 0.4f, 1.0f}) EXPECT_NEAR(cover.veiled(Vec3(p)).x, (p + 1) / 4, 1e-6f);
+    list.addRoundedRect({0, 0, 100, 100}, {0, 0, 0, 1}, 0);
+    EXPECT_TRUE(list.cover().hidesWorld);
+    EXPECT_EQ(list.cover().veil.w, 0) << "nothing shows through an opaque layer";
+    list.clear();
+    EXPECT_FALSE(list.cover().hidesWorld);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -245,6 +246,66 @@ TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
     engine_->runFrame();
     const Shot shot = shoot("hidden");
     EXPECT_TRUE(near(shot.at(4, static_cast<float>(shot.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky, undimmed";
+}
+
+// A dimmed backdrop under the whole UI is mixed into the world's own drawing instead of blended
+// over it: the picture is the one blending gives (to a colour step), lit surfaces, sky, 3D text,
+// added light and the UI over it alike. Laid after something else, it is blended as before.
+TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
+    buildBackdropScene();
+    World& world = engine_->world();
+    SceneObject& title = world.create("Title");
+    title.transform().setPosition({-1.5f, 2, 3});
+    title.add<TextMesh>().setText("Gyro 3D");
+    SceneObject& glowObject = world.create("Glow");
+    glowObject.transform().setPosition({1.5f, 1, 2});
+    ParticleEmitter& glow = glowObject.add<ParticleEmitter>();
+    glow.burst = 1;
+    glow.startSpeed = {0, 0};
+    glow.lifetime = {100, 100};
+    glow.startSize = {2, 2};
+    glow.startColor = glow.endColor = {0.3f, 0.2f, 0.05f, 1};  // added light that does not saturate
+    const SettingsScreenFixture screen = SettingsScreenFixture::build(world);
+    screen.canvas->component<HintLine>()->setEnabled(false);
+    SceneObject& under = UiBuilder::canvas(world, "Under", -1);
+    UiBuilder::rectOf(UiBuilder::image(under, "Speck", {2, 2}, {1, 1, 1, 0.5f})).offset = {-600, -320};
+    under.setActive(false);
+
+    engine_->runFrame();
+    const Shot mixed = shoot("backdrop-mixed");
+    EXPECT_GT(ui_->module().drawList().cover().veil.w, 0) << "the renderer took the backdrop";
+    under.setActive(true);  // now something lies under the backdrop: it is blended
+    const Shot blended = shoot("backdrop-blended");
+    EXPECT_EQ(ui_->module().drawList().cover().veil.w, 0);
+    ASSERT_EQ(mixed.rgba.size(), blended.rgba.size());
+    const Rect speck = rectOf("Speck");
+    int worst = 0;
+    for (int y = 0; y < mixed.height; ++y)
+        for (int x = 0; x < mixed.width; ++x) {
+            if (x >= speck.x - 2 && x <= speck.x + speck.width + 2 && y >= speck.y - 2 && y <= speck.y + speck.height + 2)
+                continue;
+            const glm::ivec3 d = glm::abs(mixed.at(x, y) - blended.at(x, y));
+            worst = std::max({worst, d.x, d.y, d.z});
+        }
+    EXPECT_LE(worst, 2) << "the mixed picture strays from the blended one";
+    EXPECT_FALSE(near(mixed.at(4, static_cast<float>(mixed.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky dimmed";
+}
+
+// Under an opaque layer over the whole screen the world still makes its draw calls (the drawing
+// states they make in the driver are ready when the layer goes) but no pixel of it shows.
+TEST_P(UiRenderTest, AnOpaqueLayerHidesTheWorldWhoseDrawingGoesOn) {
+    buildBackdropScene();
+    const Color cover{0.1f, 0.5f, 0.2f, 1};
+    SceneObject& canvas = UiBuilder::canvas(engine_->world(), "Canvas");
+    UiBuilder::screen(canvas, "Cover", true).component<Image>()->setColor(cover);
+    engine_->runFrame();
+    const Shot shot = shoot("opaque-cover");
+    const Renderer::Stats& stats = render_->renderer().stats();
+    EXPECT_TRUE(stats.worldHidden);
+    EXPECT_GT(stats.drawCalls - stats.overlayDrawCalls, 0) << "the world's draw calls are made";
+    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{w / 2, h / 2}, Vec2{w - 1, h - 1}, Vec2{w / 2, h / 3}})
+        EXPECT_TRUE(near(shot.at(at.x, at.y), cover, 1)) << at.x << "," << at.y;
 }
 
 // A phone takes the GL context away in the background: after a new one is made, everything that
