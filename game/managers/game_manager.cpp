@@ -5,6 +5,7 @@
 #include "engine/core/inspector_reference.h"
 #include "engine/store/settings.h"
 #include "game/controls/controls.h"
+#include "game/effects/scene_load_card.h"
 #include "game/managers/continue_manager.h"
 #include "game/managers/game_handler.h"
 #include "game/managers/stored_keys.h"
@@ -32,7 +33,7 @@ void GameManager::reapplyStoredMusicSwitch() const {
 
 void GameManager::PlayButtonClick() {
     engine().log().write("Play");
-    engine().loadScene(SceneIndex::kPlay);
+    SceneLoadCard::loadBehindCard(engine(), SceneIndex::kPlay);
     GameHandler::instance->ButtonClickSound();
 }
 
