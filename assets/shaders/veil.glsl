@@ -3,6 +3,8 @@
 // none. For added light the renderer gives black, which only dims what is added.
 uniform vec4 u_veil;
 
+// The colour is cut off at white first, as the picture would store it before a layer over it
+// dimmed it: a surface lit past white shows as white under the veil.
 vec3 veiled(vec3 color) {
-    return mix(color, u_veil.rgb, u_veil.a);
+    return mix(clamp(color, 0.0, 1.0), u_veil.rgb, u_veil.a);
 }

@@ -121,7 +121,30 @@ void Renderer::gather(Engine& engine) {
 }
 
 ScreenCover Renderer::askCover(Engine& engine, int width, int height) const {
-    return overlays_.empty() ? ScreenCover{} : overlays_.front()->cover(engine, width, height);
+    if (overlays_.empty()) return {};
+    ScreenCover cover = overlays_.front()->cover(engine, width, height);
+    if (cover.veil.w <= 0) return cover;
+    // Added light that runs past white is cut off before the veil dims it when the veil is
+    // blended over the picture, after it when mixed in: under a veil a bright fire would stay
+    // bright. While such light is drawn, the overlay blends its veil itself.
+    if (addsLight()) {
+        cover.veil = {0, 0, 0, 0};
+        return cover;
+    }
+    overlays_.front()->takeVeil();
+    return cover;
+}
+
+bool Renderer::addsLight() const {
+    const auto adds = [](const Material& material) {
+        const Color& color = material.color();
+        return material.blend == Material::Blend::Additive && color.w > 0 && (color.x > 0 || color.y > 0 || color.z > 0);
+    };
+    for (const MeshRenderer* renderer : scene_.renderers)
+        if (renderer->material() && adds(*renderer->material())) return true;
+    for (const ParticleEmitter* emitter : scene_.emitters)
+        if (!emitter->particles().empty() && adds(*emitter->material())) return true;
+    return false;
 }
 
 void Renderer::resetState(int width, int height) {

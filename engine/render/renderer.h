@@ -82,6 +82,7 @@ private:
 
     void gather(Engine& engine);
     ScreenCover askCover(Engine& engine, int width, int height) const;
+    bool addsLight() const;
     void resetState(int width, int height);
     void drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting);
     bool beginViewport(const Camera& camera, int width, int height, float& aspect) const;

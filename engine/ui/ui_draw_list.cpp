@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -52,13 +53,19 @@ void UiDrawList::clear() {
     pieces_.clear();
     clip_.reset();
     screen_.reset();
-    takeVeil_ = false;
     cover_ = {};
 }
 
-void UiDrawList::watchCover(const Rect& screen, bool takeVeil) {
-    screen_ = screen;
-    takeVeil_ = takeVeil;
+void UiDrawList::watchCover(const Rect& screen) { screen_ = screen; }
+
+void UiDrawList::drawVeilBeneath() {
+    if (!screen_ || cover_.veil.w <= 0) return;
+    const std::uint32_t first = addCorners(*screen_, cover_.veil, kNoShape, 0, {0, 0, 1, 1});
+    const std::optional<Rect> clip = std::exchange(clip_, std::nullopt);
+    const std::uint32_t command = insertCommand(0, *screen_, {}, false);
+    clip_ = clip;
+    addPieceTo(command, *screen_, kQuadIndices, first);
+    cover_.veil = {0, 0, 0, 0};
 }
 
 std::uint32_t UiDrawList::pack(Color color) {
@@ -89,7 +96,7 @@ bool UiDrawList::layCover(const Rect& rect, Color color) {
         cover_ = {true, {0, 0, 0, 0}};
         return false;  // the layer itself is drawn
     }
-    if (!takeVeil_ || !vertices_.empty() || cover_.hidesWorld) return false;
+    if (!vertices_.empty() || cover_.hidesWorld) return false;
     cover_.veil = ScreenCover::stacked(cover_.veil, color);
     return true;
 }
@@ -112,6 +119,12 @@ void UiDrawList::addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color c
 void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture,
                           const Rect& uv, bool shaped) {
     if (rect.width <= 0 || rect.height <= 0 || color.w <= 0) return;
+    const std::uint32_t first = addCorners(rect, color, shape, margin, uv);
+    addPiece({rect.x - margin, rect.y - margin, rect.width + margin * 2, rect.height + margin * 2}, texture, shaped,
+             kQuadIndices, first);
+}
+
+std::uint32_t UiDrawList::addCorners(const Rect& rect, Color color, Vec4 shape, float margin, const Rect& uv) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::uint32_t packed = pack(color);
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
@@ -123,7 +136,7 @@ void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margi
         const Vec2 local = corner * half;
         vertices_.push_back({centre + local, uvCentre + local * uvPerPixel, packed, local, shape});
     }
-    addPiece({centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2}, texture, shaped, kQuadIndices, first);
+    return first;
 }
 
 std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
@@ -144,7 +157,11 @@ void UiDrawList::addIndices(std::span<const std::uint32_t> indices, std::uint32_
 
 void UiDrawList::addPiece(const Rect& bounds, const TextureRef& texture, bool shaped,
                           std::span<const std::uint32_t> indices, std::uint32_t base) {
-    const std::uint32_t command = commandFor(bounds, texture, shaped);
+    addPieceTo(commandFor(bounds, texture, shaped), bounds, indices, base);
+}
+
+void UiDrawList::addPieceTo(std::uint32_t command, const Rect& bounds, std::span<const std::uint32_t> indices,
+                            std::uint32_t base) {
     UiDrawCommand& joined = commands_[command];
     const auto at = indices_.begin() + joined.firstIndex + joined.indexCount;
     const auto inserted = indices_.insert(at, indices.begin(), indices.end());

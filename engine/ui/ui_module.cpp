@@ -142,14 +142,14 @@ void UiModule::render(Engine& engine) {
     if (!detached_) prepareFrame(engine);
 }
 
-void UiModule::prepareFrame(Engine& engine, bool takeVeil) {
+void UiModule::prepareFrame(Engine& engine) {
     const std::int64_t frame = engine.time().frameCount();
     if (frame == preparedFrame_) return;
     preparedFrame_ = frame;
     layout_.rebuild(engine.world(), engine.screen());
     drawList_.clear();
     const Rect screen{0, 0, static_cast<float>(engine.screen().width()), static_cast<float>(engine.screen().height())};
-    drawList_.watchCover(screen, takeVeil);
+    drawList_.watchCover(screen);
     painter_.paint(layout_, drawList_);
     gui_.beginFrame(engine.findService<Input>(), engine.screen().width(), engine.screen().height(),
                     engine.time().unpausedDeltaTime());
@@ -158,11 +158,10 @@ void UiModule::prepareFrame(Engine& engine, bool takeVeil) {
     gui_.endFrame(drawList_);
 }
 
-// Painted before the cameras draw, so that they know what the UI lays over them. A frame painted
-// earlier (by this module's own render phase) has drawn its veil itself and answers without one.
+// Painted before the cameras draw, so that they know what the UI lays over them.
 ScreenCover UiModule::cover(Engine& engine, int, int) {
     if (detached_) return {};
-    prepareFrame(engine, true);
+    prepareFrame(engine);
     return drawList_.cover();
 }
 
@@ -175,6 +174,7 @@ int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
         reportedGlFailure_ = true;
         return 0;
     }
+    if (veilTakenInFrame_ != preparedFrame_) drawList_.drawVeilBeneath();
     return gl_->draw(drawList_, screenWidth, screenHeight);
 }
 

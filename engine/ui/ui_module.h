@@ -40,10 +40,11 @@ public:
 
     int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
     ScreenCover cover(Engine& engine, int screenWidth, int screenHeight) override;
+    void takeVeil() override { veilTakenInFrame_ = preparedFrame_; }
 
     // Builds this frame's picture of the UI once, whichever of cover(), render() and drawOverlay()
-    // comes first; `takeVeil`: a see-through layer under the whole UI is left to the renderer.
-    void prepareFrame(Engine& engine, bool takeVeil = false);
+    // comes first.
+    void prepareFrame(Engine& engine);
 
     // The latest layout (its element pointers hold until the end of the frame) and triangles.
     const UiLayout& layout() const { return layout_; }
@@ -78,6 +79,7 @@ private:
     std::optional<int> controllerListener_;
     std::optional<int> contextLostListener_;
     std::int64_t preparedFrame_ = -1;
+    std::int64_t veilTakenInFrame_ = -1;
     bool reportedGlFailure_ = false;
     bool detached_ = false;
 };

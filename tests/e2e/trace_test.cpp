@@ -21,8 +21,8 @@ namespace {
 // pairs that begin and end once each.
 class TraceTest : public ::testing::Test {
 protected:
-    int run(const std::vector<std::string>& more) const {
-        std::vector<std::string> arguments{"--headless", "--frames", "40", "--dt", "0.0166667", "--seed", "3",
+    int run(const std::vector<std::string>& more, int frames = 40) const {
+        std::vector<std::string> arguments{"--headless", "--frames", std::to_string(frames), "--dt", "0.0166667", "--seed", "3",
                                            "--size", PictureSize::choose({320, 180}, {64, 36}).argument(),
                                            "--data-dir", (folder / "data").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
@@ -118,7 +118,10 @@ TEST_F(TraceTest, AnHttpRequestIsAnAsyncPairThatSpansFrames) {
         response.set_content("{}", "application/json");
     });
     const auto file = folder / "run.json";
-    ASSERT_EQ(run({"--trace", file.string(), "--config-url", server.url("/config.json?key=secret")}), 0)
+    // The run must outlast the answer: small frames take well under a millisecond natively, and
+    // about a tenth of a second each under the emulator.
+    const int framesRun = underEmulator() ? 40 : 1500;
+    ASSERT_EQ(run({"--trace", file.string(), "--config-url", server.url("/config.json?key=secret")}, framesRun), 0)
         << TemporaryFolder::read(folder / "output.txt");
     const nlohmann::json trace = nlohmann::json::parse(TemporaryFolder::read(file));
 

@@ -99,14 +99,13 @@ TEST(UiDrawList, SquareRectanglesOnPixelEdgesAreDrawnFlat) {
 }
 
 // A plain rectangle over the whole screen is the world's cover: a see-through one laid first
-// becomes the veil the 3D drawing mixes in (when the renderer takes it), an opaque one hides the
-// world and what came before it, which is then drawn into one pixel only.
+// becomes the veil the 3D drawing mixes in, an opaque one hides the world and what came before
+// it, which is then drawn into one pixel only.
 TEST(UiDrawList, AFullScreenLayerBecomesTheWorldsCover) {
     constexpr Rect kScreen{0, 0, 800, 600};
     constexpr Color kDim{0, 0, 0.2f, 0.5f};
     struct Case {
         const char* what;
-        bool takeVeil;
         bool somethingFirst;
         Rect rect;
         Color color;
@@ -115,26 +114,24 @@ TEST(UiDrawList, AFullScreenLayerBecomesTheWorldsCover) {
         bool hidden;
     };
     const std::vector<Case> cases{
-        {"a dim layer first", true, false, kScreen, kDim, {}, true, false},
-        {"larger than the screen", true, false, {-10, -10, 820, 620}, kDim, {}, true, false},
-        {"the renderer does not take it", false, false, kScreen, kDim, {}, false, false},
-        {"after something else", true, true, kScreen, kDim, {}, false, false},
-        {"not over the whole screen", true, false, {0, 0, 800, 599}, kDim, {}, false, false},
-        {"clipped", true, false, kScreen, kDim, Rect{0, 0, 400, 600}, false, false},
-        {"opaque", true, true, kScreen, {0, 0, 0, 1}, {}, false, true},
-        {"opaque, not taken", false, true, kScreen, {0, 0, 0, 1}, {}, false, true},
+        {"a dim layer first", false, kScreen, kDim, {}, true, false},
+        {"larger than the screen", false, {-10, -10, 820, 620}, kDim, {}, true, false},
+        {"after something else", true, kScreen, kDim, {}, false, false},
+        {"not over the whole screen", false, {0, 0, 800, 599}, kDim, {}, false, false},
+        {"clipped", false, kScreen, kDim, Rect{0, 0, 400, 600}, false, false},
+        {"opaque", true, kScreen, {0, 0, 0, 1}, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UiDrawList list;
-        list.watchCover(kScreen, c.takeVeil);
+        list.watchCover(kScreen);
         if (c.somethingFirst) list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
         list.setClip(c.clip);
         list.addRoundedRect(c.rect, c.color, 0);
         EXPECT_EQ(list.cover().veil.w > 0, c.veiled);
         EXPECT_EQ(list.cover().hidesWorld, c.hidden);
         const std::size_t quads = (c.somethingFirst ? 1 : 0) + (c.veiled ? 0 : 1);
-        EXPECT_EQ(list.vertices().size(), quads * 4) << "the veil is not drawn by the UI";
+        EXPECT_EQ(list.vertices().size(), quads * 4) << "the veil is not in the triangles";
         if (c.hidden) {
             ASSERT_EQ(list.commands().size(), 2U);
             EXPECT_EQ(list.commands()[0].clip, (Rect{0, 0, 1, 1})) << "what the layer hides goes into one pixel";
@@ -143,9 +140,31 @@ TEST(UiDrawList, AFullScreenLayerBecomesTheWorldsCover) {
     }
 }
 
+// A veil the renderer does not take is drawn under everything the list holds, whatever came
+// after it, as one flat rectangle over the screen.
+TEST(UiDrawList, AVeilLeftToTheListIsDrawnBeneathAll) {
+    UiDrawList list;
+    list.watchCover({0, 0, 800, 600});
+    list.addRoundedRect({0, 0, 800, 600}, {0, 0, 0, 0.5f}, 0);
+    list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
+    list.addQuad({20, 20, 8, 8}, {0, 0, 1, 1}, kText, glyphs());
+    list.setClip(Rect{0, 0, 100, 100});
+    list.drawVeilBeneath();
+    EXPECT_EQ(list.cover().veil.w, 0);
+    ASSERT_EQ(list.commands().size(), 3U);
+    const UiDrawCommand& veil = list.commands()[0];
+    EXPECT_FALSE(veil.clip);
+    EXPECT_FALSE(veil.shaped);
+    EXPECT_EQ(veil.indexCount, 6U);
+    EXPECT_EQ(list.vertices()[list.indices()[veil.firstIndex]].color, UiDrawList::pack({0, 0, 0, 0.5f}));
+    EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{0}, {9}, {20}}));
+    list.drawVeilBeneath();
+    EXPECT_EQ(list.commands().size(), 3U) << "drawn once";
+}
+
 TEST(UiDrawList, VeilsLaidOverEachOtherShowAsOne) {
     UiDrawList list;
-    list.watchCover({0, 0, 100, 100}, true);
+    list.watchCover({0, 0, 100, 100});
     list.addRoundedRect({0, 0, 100, 100}, {1, 1, 1, 0.5f}, 0);
     list.addRoundedRect({0, 0, 100, 100}, {0, 0, 0, 0.5f}, 0);
     const ScreenCover& cover = list.cover();

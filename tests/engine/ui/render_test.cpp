@@ -249,8 +249,10 @@ TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
 }
 
 // A dimmed backdrop under the whole UI is mixed into the world's own drawing instead of blended
-// over it: the picture is the one blending gives (to a colour step), lit surfaces, sky, 3D text,
-// added light and the UI over it alike. Laid after something else, it is blended as before.
+// over it: the picture is the one blending gives (to rounding), lit surfaces, sky, 3D text,
+// a see-through particle and the UI over it alike. Laid after something else, it is blended as
+// before; and while added light is drawn (which blending cuts off at white before dimming) the
+// UI blends it itself.
 TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
     buildBackdropScene();
     World& world = engine_->world();
@@ -258,37 +260,50 @@ TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
     title.transform().setPosition({-1.5f, 2, 3});
     title.add<TextMesh>().setText("Gyro 3D");
     SceneObject& glowObject = world.create("Glow");
-    glowObject.transform().setPosition({1.5f, 1, 2});
+    glowObject.transform().setPosition({1.5f, 1.5f, 2});
     ParticleEmitter& glow = glowObject.add<ParticleEmitter>();
-    glow.burst = 1;
+    glow.burst = 3;
     glow.startSpeed = {0, 0};
     glow.lifetime = {100, 100};
     glow.startSize = {2, 2};
-    glow.startColor = glow.endColor = {0.3f, 0.2f, 0.05f, 1};  // added light that does not saturate
-    const SettingsScreenFixture screen = SettingsScreenFixture::build(world);
-    screen.canvas->component<HintLine>()->setEnabled(false);
+    glow.additive = false;
+    glow.startColor = glow.endColor = {1, 0.8f, 0.2f, 0.7f};
+    SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
+    SceneObject& dimmed = UiBuilder::screen(canvas, "Dimmed", true);
+    UiBuilder::rectOf(UiBuilder::label(dimmed, "Caption", "Over the dimmed world", {500, 60})).offset = {0, 250};
     SceneObject& under = UiBuilder::canvas(world, "Under", -1);
     UiBuilder::rectOf(UiBuilder::image(under, "Speck", {2, 2}, {1, 1, 1, 0.5f})).offset = {-600, -320};
-    under.setActive(false);
-
     engine_->runFrame();
-    const Shot mixed = shoot("backdrop-mixed");
-    EXPECT_GT(ui_->module().drawList().cover().veil.w, 0) << "the renderer took the backdrop";
-    under.setActive(true);  // now something lies under the backdrop: it is blended
-    const Shot blended = shoot("backdrop-blended");
-    EXPECT_EQ(ui_->module().drawList().cover().veil.w, 0);
-    ASSERT_EQ(mixed.rgba.size(), blended.rgba.size());
     const Rect speck = rectOf("Speck");
-    int worst = 0;
-    for (int y = 0; y < mixed.height; ++y)
-        for (int x = 0; x < mixed.width; ++x) {
-            if (x >= speck.x - 2 && x <= speck.x + speck.width + 2 && y >= speck.y - 2 && y <= speck.y + speck.height + 2)
-                continue;
-            const glm::ivec3 d = glm::abs(mixed.at(x, y) - blended.at(x, y));
-            worst = std::max({worst, d.x, d.y, d.z});
-        }
-    EXPECT_LE(worst, 2) << "the mixed picture strays from the blended one";
-    EXPECT_FALSE(near(mixed.at(4, static_cast<float>(mixed.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky dimmed";
+    const auto worstStep = [&](const Shot& a, const Shot& b) {
+        int worst = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                if (x >= speck.x - 2 && x <= speck.x + speck.width + 2 && y >= speck.y - 2 &&
+                    y <= speck.y + speck.height + 2)
+                    continue;
+                const glm::ivec3 d = glm::abs(a.at(x, y) - b.at(x, y));
+                worst = std::max({worst, d.x, d.y, d.z});
+            }
+        return worst;
+    };
+
+    for (const bool additive : {false, true}) {
+        SCOPED_TRACE(additive ? "added light, three sprites over each other past white" : "see-through sprites");
+        glow.additive = additive;
+        under.setActive(false);
+        const Shot mixed = shoot(additive ? "backdrop-over-added-light" : "backdrop-mixed");
+        EXPECT_EQ(ui_->module().drawList().cover().veil.w > 0, !additive) << "whether the renderer took the veil";
+        under.setActive(true);  // now something lies under the backdrop: it is blended
+        const Shot blended = shoot(additive ? "backdrop-blended-over-added-light" : "backdrop-blended");
+        EXPECT_EQ(ui_->module().drawList().cover().veil.w, 0);
+        ASSERT_EQ(mixed.rgba.size(), blended.rgba.size());
+        // The two ways round to whole colour steps at different points (most on the faint rim of
+        // a soft sprite): a few steps of 255 apart at most.
+        EXPECT_LE(worstStep(mixed, blended), 4) << "the picture strays from the blended one";
+        EXPECT_FALSE(near(mixed.at(4, static_cast<float>(mixed.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4))
+            << "sky dimmed";
+    }
 }
 
 // Under an opaque layer over the whole screen the world still makes its draw calls (the drawing
