@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
+#include "engine/store/settings.h"
 #include "engine/ui/label.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stored_keys.h"
 
 namespace game {
 
@@ -56,6 +59,7 @@ void NearMissCue::pop() {
     mfPopAge = 0;
     _pop->setColor(mcPopColour);
     _pop->object().setActive(true);
+    if (_sound && settings_->getInt(StoredKeys::kSound) == 1) _sound->playOneShot(_whoosh, 0.6f);
 }
 
 // The pop holds, then fades over the second half of its time.

@@ -1,18 +1,21 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/core.h"
 
 namespace engine {
+class AudioSource;
 class Label;
+class Settings;
 }
 
 namespace game {
 
 class ObstacleCreationManager;
 
-// A short "CLOSE!" pop when the ship passes an obstacle piece within `_distance` of it without
-// touching it. The pass is read from positions in the frame callback, never from the physics: a
+// A short "CLOSE!" pop and a whoosh (when the sound switch is on) when the ship passes an
+// obstacle piece within `_distance` of it without touching it. The pass is read from positions in the frame callback, never from the physics: a
 // trigger on the player would reach the crash handling as a hit. Look only: nothing of the run,
 // its records or its random draws depends on it.
 class NearMissCue : public engine::Component {
@@ -20,6 +23,8 @@ public:
     engine::Ref<engine::SceneObject> _ship;
     engine::Ref<ObstacleCreationManager> _obstacles;
     engine::Ref<engine::Label> _pop;
+    engine::Ref<engine::AudioSource> _sound;
+    engine::AudioClipRef _whoosh;
     std::string _obstacleTag;      // the pieces of a set that count; the rest of a set does not
     float _distance = 1.2f;        // the widest gap that counts, world units
     float _shipHalfWidth = 0.7f;   // of the ship's collider, across the track
@@ -44,6 +49,7 @@ private:
     void pop();
     void fadePop(float deltaTime);
 
+    engine::ServiceRef<engine::Settings> settings_{*this};
     float mfLastZ = 0;
     float mfPopAge = 0;
     engine::Color mcPopColour{1, 1, 1, 1};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -238,6 +239,9 @@ void buildNearMissCue(const PlayParts& parts, engine::SceneObject& canvas) {
     cue._ship = parts.ship;
     cue._obstacles = parts.obstacles;
     cue._pop = pop;
+    engine::World& world = parts.player->world();
+    cue._sound = world.create("NearMissSound", parts.player.get()).add<engine::AudioSource>();
+    cue._whoosh = GameAudio::clip(world, "whoosh");
     cue._obstacleTag = ObstacleSets::kObstacleTag;
     cue._pieceHalfArc = TrackLayout::kBlockArc / 2;
 }

@@ -20,7 +20,8 @@ struct Sound {
 const Sound kSounds[] = {
     {"click", tools::SoundEffects::click},       {"button_press", tools::SoundEffects::buttonPress},
     {"countdown", tools::SoundEffects::countdown}, {"crash", tools::SoundEffects::crash},
-    {"music_menu", tools::Music::menu},          {"music_run", tools::Music::run},
+    {"whoosh", tools::SoundEffects::whoosh},      {"music_menu", tools::Music::menu},
+    {"music_run", tools::Music::run},
 };
 
 }  // namespace

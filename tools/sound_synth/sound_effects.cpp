@@ -107,4 +107,23 @@ SampleBuffer SoundEffects::crash() {
     return sound;
 }
 
+SampleBuffer SoundEffects::whoosh() {
+    constexpr double kLength = 0.45;
+    constexpr double kLevel = 0.17;  // when the piece is level with the ship
+    SampleBuffer sound = mono(kLength);
+    Noise noise(7);
+    Filter air;
+    for (std::int64_t i = 0; i < sound.frames(); ++i) {
+        const double t = secondsOf(i);
+        // 0 far off, 1 level with the ship: a quick approach and a longer tail.
+        const double near = t < kLevel ? t / kLevel : 1 - (t - kLevel) / (kLength - kLevel);
+        const float cutoff = static_cast<float>(420 + 2600 * near * near);
+        const double band = air.process(noise.next(), cutoff, 1.6f, kSampleRate).band;
+        sound.add(i, 0, static_cast<float>(band * near * std::sqrt(near)));
+    }
+    softenEnds(sound, 0.01);
+    sound.master(0.6f, 0.6f);
+    return sound;
+}
+
 }  // namespace tools

@@ -16,6 +16,9 @@ public:
     static SampleBuffer countdown();
     // A noise burst whose roar falls in pitch, over a sinking boom and a rattle of debris.
     static SampleBuffer crash();
+    // Air rushing past the ship: a band of noise that swells and rises as something comes level
+    // and sinks and fades as it falls behind.
+    static SampleBuffer whoosh();
 };
 
 }  // namespace tools

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
+#include "engine/store/settings.h"
 #include "game/controls/near_miss_cue.h"
 #include "game/game_fixture.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/obstacle_creation_manager.h"
+#include "game/managers/stored_keys.h"
 #include "game/scenes/obstacle_sets.h"
 #include "game/scenes/track_layout.h"
 
@@ -81,6 +84,23 @@ TEST_F(NearMissCueTest, PassingClosePopsForAMomentAndAHitOrAWideBerthDoesNot) {
     game.frames(40);  // 0.8 s
     EXPECT_FALSE(popShown()) << "it goes after a moment";
     EXPECT_EQ(game::GameManager::instance->_gameState, State::RUNNING);
+}
+
+// The whoosh is a sound effect: it follows the sound switch as the buttons' sounds do.
+TEST_F(NearMissCueTest, APassCloseByWhooshesWhileTheSoundSwitchIsOn) {
+    const auto& sound = game.component<engine::AudioSource>("Player/NearMissSound");
+    for (const int switchOn : {1, 0}) {
+        SCOPED_TRACE(switchOn ? "sound on" : "sound off");
+        game.settings().setInt(game::StoredKeys::kSound, switchOn);
+        const std::uint64_t before = sound.oneShotCount();
+        ASSERT_TRUE(popAfterPassing(-16));
+        EXPECT_EQ(sound.oneShotCount() - before, switchOn ? 1U : 0U);
+        if (switchOn) {
+            ASSERT_TRUE(sound.lastOneShot().clip);
+            EXPECT_EQ(sound.lastOneShot().clip->name(), "whoosh");
+        }
+        game.frames(40);
+    }
 }
 
 TEST_F(NearMissCueTest, NothingPopsOnceTheRunIsOver) {
