@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/engine_module.h"
 #include "engine/net/http.h"
 
@@ -9,7 +11,8 @@ namespace engine {
 // service while it lives; it must outlive the engine's frames.
 class HttpModule : public EngineModule {
 public:
-    explicit HttpModule(Engine& engine);
+    // The transfer library is opened from libraryFile (tests name one that is missing).
+    explicit HttpModule(Engine& engine, std::string libraryFile = Http::kLibraryFile);
     ~HttpModule() override;
 
     Http& http() { return http_; }
