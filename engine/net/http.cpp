@@ -53,8 +53,7 @@ void configure(const CurlLibrary& curl, CURL* easy, HttpRequest& request, const 
 
 }  // namespace
 
-Http::Http(Log& log, std::string libraryFile)
-    : log_(log), opening_(std::async(std::launch::async, &CurlLibrary::open, std::move(libraryFile))) {}
+Http::Http(Log& log, std::string libraryFile) : log_(log), libraryFile_(std::move(libraryFile)) {}
 
 Http::~Http() {
     for (const auto& request : inFlight_) {
@@ -66,8 +65,13 @@ Http::~Http() {
     if (multi_) curl_->multiCleanup(asMulti(multi_));
 }
 
+void Http::openLibrary() {
+    if (!curl_ && !opening_.valid()) opening_ = std::async(std::launch::async, &CurlLibrary::open, libraryFile_);
+}
+
 void Http::takeLibrary() {
-    if (curl_ || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (curl_ || !opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     curl_ = opening_.get();
     if (!curl_->usable()) {
         log_.engine("the HTTP library cannot be loaded (" + curl_->failure() + "); every request ends as a connection error");
@@ -116,6 +120,7 @@ void Http::poll() {
     std::erase_if(inFlight_, [](const auto& request) { return request.use_count() == 1; });
     if (inFlight_.empty()) return;
 
+    openLibrary();
     takeLibrary();
     if (!curl_) return;  // still opening: the requests wait
     for (const auto& request : inFlight_)

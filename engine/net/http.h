@@ -15,10 +15,10 @@ class FrameTrace;
 class Log;
 
 // HTTP(S) GET on libcurl's multi interface. Nothing here blocks: poll() moves every transfer on
-// and is called once per frame on the main thread (HttpModule). The one thread of its own opens
-// the transfer library while the game starts; a request made before it is open waits in flight
-// and starts at the first poll after. Without the library every request ends as a connection
-// error, and the log says why once.
+// and is called once per frame on the main thread (HttpModule). The transfer library is opened on
+// a thread of its own once the first frame is shown (openLibrary()); a request made before it is
+// open waits in flight and starts at the first poll after. Without the library every request ends
+// as a connection error, and the log says why once.
 // TLS peers and host names are always verified; only http and https are spoken, and a request that
 // starts on https is only ever redirected to https.
 class Http {
@@ -39,6 +39,11 @@ public:
     // file (a game that pins its own authority; tests with their own).
     void trustOnly(std::string authoritiesFile) { authorities_ = std::move(authoritiesFile); }
 
+    // Starts opening the transfer library on a thread, if that has not begun yet. Opening it maps
+    // and relocates some thirty libraries, which would slow whatever the main thread does
+    // meanwhile: HttpModule calls this once the first frame is shown. A poll with a request in
+    // flight calls it too.
+    void openLibrary();
     // Moves transfers on, completes the finished ones and cancels those nobody holds any more.
     void poll();
     std::size_t inFlight() const { return inFlight_.size(); }
@@ -58,6 +63,7 @@ private:
     void traceEnd(const HttpRequest& request, std::string_view outcome);
 
     Log& log_;
+    std::string libraryFile_;
     std::future<std::shared_ptr<const CurlLibrary>> opening_;
     std::shared_ptr<const CurlLibrary> curl_;  // from the first poll after the library is open
     void* multi_ = nullptr;  // CURLM, kept opaque so that users need no curl headers
