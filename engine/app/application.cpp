@@ -148,13 +148,16 @@ void Application::addModules() {
     // The window turns with the phone, whichever way it is held; the input turns the accelerometer's
     // reading to match.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
+    // The sound device needs no window: it opens while the GL driver may still be loading, and
+    // takes its place in the frame after the input all the same.
+    auto audio = std::make_unique<AudioModule>(*engine_);
     if (glDriver_) glDriver_->wait();
     RenderOptions render{
         .headless = options_.headless, .width = options_.width, .height = options_.height, .screenshots = {}};
     for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
     render_ = std::make_unique<RenderSetup>(*engine_, render);
     add(std::make_unique<InputModule>(*engine_, options_.input));
-    add(std::make_unique<AudioModule>(*engine_));
+    add(std::move(audio));
     ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
     lifeCycle_ = std::make_unique<ApplicationLifeCycle>(*engine_, engine_->findService<PlatformEvents>());
 }
