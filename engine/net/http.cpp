@@ -74,7 +74,8 @@ void Http::takeLibrary() {
         return;
     curl_ = opening_.get();
     if (!curl_->usable()) {
-        log_.engine("the HTTP library cannot be loaded (" + curl_->failure() + "); every request ends as a connection error");
+        log_.engine("the HTTP library cannot be loaded (" + curl_->failure() +
+                    "); every request ends as a connection error");
         return;
     }
     multi_ = curl_->multiInit();
@@ -92,8 +93,9 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url, HttpLimits limits
 
 void Http::start(HttpRequest& request) {
     request.curl_ = curl_;
-    if (!multi_) return failToStart(request, curl_->usable() ? "the HTTP client could not be set up"
-                                                              : "the HTTP library cannot be loaded: " + curl_->failure());
+    if (!multi_)
+        return failToStart(request, curl_->usable() ? "the HTTP client could not be set up"
+                                                    : "the HTTP library cannot be loaded: " + curl_->failure());
     CURL* easy = curl_->easyInit();
     if (!easy) return failToStart(request, "the HTTP client could not be set up");
     request.easy_ = easy;
@@ -102,7 +104,8 @@ void Http::start(HttpRequest& request) {
     curl_->easySetopt(easy, CURLOPT_WRITEDATA, &request);
     curl_->easySetopt(easy, CURLOPT_ERRORBUFFER, request.curlError_.data());
     curl_->easySetopt(easy, CURLOPT_PRIVATE, &request);
-    if (curl_->multiAddHandle(asMulti(multi_), easy) != CURLM_OK) failToStart(request, "the HTTP client refused the request");
+    if (curl_->multiAddHandle(asMulti(multi_), easy) != CURLM_OK)
+        failToStart(request, "the HTTP client refused the request");
 }
 
 void Http::failToStart(HttpRequest& request, std::string why) {
