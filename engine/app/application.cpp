@@ -16,6 +16,7 @@
 #include "engine/app/assets.h"
 #include "engine/platform/asset_files.h"
 #include "engine/platform/asset_folder.h"
+#include "engine/platform/gl_driver_preload.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
@@ -90,6 +91,9 @@ std::optional<std::string> Application::startUp() {
     // GL start, which is most of the start-up; the first frame has them at hand.
     fonts_ = std::make_unique<FontLibrary>("fonts");
     engine_->provide<FontLibrary>(*fonts_);
+    // Likewise the GL driver of a headless run, which takes as long to load as the rest of the
+    // start-up together; the window waits for it before it opens.
+    if (options_.headless) glDriver_ = std::make_unique<GlDriverPreload>();
     openSettings();
     provideAssets();
     addModules();
@@ -144,12 +148,16 @@ void Application::addModules() {
     // The window turns with the phone, whichever way it is held; the input turns the accelerometer's
     // reading to match.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
+    // The sound device needs no window: it opens while the GL driver may still be loading, and
+    // takes its place in the frame after the input all the same.
+    auto audio = std::make_unique<AudioModule>(*engine_);
+    if (glDriver_) glDriver_->wait();
     RenderOptions render{
         .headless = options_.headless, .width = options_.width, .height = options_.height, .screenshots = {}};
     for (const auto& shot : options_.screenshots) render.screenshots.emplace_back(shot.frame, shot.file.string());
     render_ = std::make_unique<RenderSetup>(*engine_, render);
     add(std::make_unique<InputModule>(*engine_, options_.input));
-    add(std::make_unique<AudioModule>(*engine_));
+    add(std::move(audio));
     ui_ = std::make_unique<UiSetup>(*engine_, &render_->renderer());
     lifeCycle_ = std::make_unique<ApplicationLifeCycle>(*engine_, engine_->findService<PlatformEvents>());
 }

@@ -20,6 +20,7 @@ class RenderSetup;
 class Settings;
 class UiSetup;
 class FontLibrary;
+class GlDriverPreload;
 
 // One run of the program: starts the engine with the options, opens the log and the stored
 // settings, adds the modules, starts the game, builds scene 0, runs the frames and shuts down.
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Assets> assets_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unique_ptr<GlDriverPreload> glDriver_;  // headless only; done before the window opens
     std::unique_ptr<FontLibrary> fonts_;  // the UI draws with them: it goes first
     std::unique_ptr<RenderSetup> render_;
     std::unique_ptr<UiSetup> ui_;

@@ -1,12 +1,13 @@
 #include "engine/net/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string_view>
 
 #include "engine/core/frame_trace.h"
+#include "engine/core/log.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
@@ -30,63 +31,86 @@ std::string_view withoutQuery(std::string_view url) { return url.substr(0, url.f
 
 long milliseconds(std::chrono::milliseconds limit) { return std::max<long>(1, static_cast<long>(limit.count())); }
 
-void configure(CURL* easy, HttpRequest& request, const HttpLimits& limits, const std::string& authorities) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+void configure(const CurlLibrary& curl, CURL* easy, HttpRequest& request, const HttpLimits& limits,
+               const std::string& authorities) {
+    const auto setopt = curl.easySetopt;
+    setopt(easy, CURLOPT_URL, request.url().c_str());
+    setopt(easy, CURLOPT_HTTPGET, 1L);
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // What was asked for encrypted is never fetched in the clear on a server's word.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request.url()) ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!authorities.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits.timeout));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode; the cap counts decoded bytes
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request.url()) ? "https" : "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!authorities.empty()) setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits.connectTimeout));
+    setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits.timeout));
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode; the cap counts decoded bytes
 }
 
 }  // namespace
 
-Http::Http() : multi_(nullptr) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);  // reference-counted by curl; thread-safe since 7.84
-    multi_ = curl_multi_init();
-}
+Http::Http(Log& log, std::string libraryFile) : log_(log), libraryFile_(std::move(libraryFile)) {}
 
 Http::~Http() {
     for (const auto& request : inFlight_) {
-        curl_multi_remove_handle(asMulti(multi_), asEasy(request->easy_));
+        release(*request);
         request->fail("the HTTP client shut down");
         traceEnd(*request, "shut down");
     }
     inFlight_.clear();
-    curl_multi_cleanup(asMulti(multi_));
-    curl_global_cleanup();
+    if (multi_) curl_->multiCleanup(asMulti(multi_));
+}
+
+void Http::openLibrary() {
+    if (!curl_ && !opening_.valid()) opening_ = std::async(std::launch::async, &CurlLibrary::open, libraryFile_);
+}
+
+void Http::takeLibrary() {
+    if (curl_ || !opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    curl_ = opening_.get();
+    if (!curl_->usable()) {
+        log_.engine("the HTTP library cannot be loaded (" + curl_->failure() +
+                    "); every request ends as a connection error");
+        return;
+    }
+    multi_ = curl_->multiInit();
+    if (!multi_) log_.engine("the HTTP library cannot be set up; every request ends as a connection error");
 }
 
 std::shared_ptr<HttpRequest> Http::get(const std::string& url, HttpLimits limits) {
     auto request = std::make_shared<HttpRequest>(url, limits);
-    CURL* easy = curl_easy_init();
-    if (!easy || !multi_) {
-        if (easy) curl_easy_cleanup(easy);
-        request->fail("the HTTP client could not be set up");
-        return request;
-    }
-    request->easy_ = easy;
-    configure(easy, *request, limits, authorities_);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_.data());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
-        request->fail("the HTTP client refused the request");
-        return request;
-    }
-    inFlight_.push_back(request);
     traceBegin(*request);
+    takeLibrary();
+    if (curl_) start(*request);  // else it waits in flight until the library is open
+    if (!request->ready()) inFlight_.push_back(request);
     return request;
+}
+
+void Http::start(HttpRequest& request) {
+    request.curl_ = curl_;
+    if (!multi_)
+        return failToStart(request, curl_->usable() ? "the HTTP client could not be set up"
+                                                    : "the HTTP library cannot be loaded: " + curl_->failure());
+    CURL* easy = curl_->easyInit();
+    if (!easy) return failToStart(request, "the HTTP client could not be set up");
+    request.easy_ = easy;
+    configure(*curl_, easy, request, request.limits(), authorities_);
+    curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::receive);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, &request);
+    curl_->easySetopt(easy, CURLOPT_ERRORBUFFER, request.curlError_.data());
+    curl_->easySetopt(easy, CURLOPT_PRIVATE, &request);
+    if (curl_->multiAddHandle(asMulti(multi_), easy) != CURLM_OK)
+        failToStart(request, "the HTTP client refused the request");
+}
+
+void Http::failToStart(HttpRequest& request, std::string why) {
+    request.fail(std::move(why));
+    traceEnd(request, "connection error");
 }
 
 void Http::poll() {
@@ -99,14 +123,21 @@ void Http::poll() {
     std::erase_if(inFlight_, [](const auto& request) { return request.use_count() == 1; });
     if (inFlight_.empty()) return;
 
-    int running = 0;
-    curl_multi_perform(asMulti(multi_), &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(asMulti(multi_), &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        HttpRequest* done = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
-        if (done) finish(*done, message->data.result);
+    openLibrary();
+    takeLibrary();
+    if (!curl_) return;  // still opening: the requests wait
+    for (const auto& request : inFlight_)
+        if (!request->curl_) start(*request);
+    if (multi_) {
+        int running = 0;
+        curl_->multiPerform(asMulti(multi_), &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_->multiInfoRead(asMulti(multi_), &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            HttpRequest* done = nullptr;
+            curl_->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+            if (done) finish(*done, message->data.result);
+        }
     }
     std::erase_if(inFlight_, [](const auto& request) { return request->ready(); });
 }
@@ -116,12 +147,12 @@ void Http::finish(HttpRequest& request, int curlResult) {
     const auto result = static_cast<CURLcode>(curlResult);
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(asEasy(request.easy_), CURLINFO_RESPONSE_CODE, &status);
+        curl_->easyGetinfo(asEasy(request.easy_), CURLINFO_RESPONSE_CODE, &status);
         request.complete(status);
     } else if (request.bodyOverCap_ || result == CURLE_FILESIZE_EXCEEDED) {
         request.fail("the response is larger than " + std::to_string(request.limits().maxBodyBytes) + " bytes");
     } else {
-        const std::string detail = request.curlError_[0] ? request.curlError_.data() : curl_easy_strerror(result);
+        const std::string detail = request.curlError_[0] ? request.curlError_.data() : curl_->easyStrerror(result);
         request.fail(detail);
     }
     traceEnd(request, request.connectionError() ? "connection error" : "completed");
@@ -137,6 +168,9 @@ void Http::traceEnd(const HttpRequest& request, std::string_view outcome) {
     if (trace_ && request.traceId_ != 0) trace_->asyncEnd("http request", request.traceId_, outcome);
 }
 
-void Http::release(HttpRequest& request) { curl_multi_remove_handle(asMulti(multi_), asEasy(request.easy_)); }
+// Only a started request has a transfer to detach.
+void Http::release(HttpRequest& request) {
+    if (request.easy_) curl_->multiRemoveHandle(asMulti(multi_), asEasy(request.easy_));
+}
 
 }  // namespace engine

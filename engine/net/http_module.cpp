@@ -5,7 +5,8 @@
 
 namespace engine {
 
-HttpModule::HttpModule(Engine& engine) : engine_(engine) {
+HttpModule::HttpModule(Engine& engine, std::string libraryFile)
+    : engine_(engine), http_(engine.log(), std::move(libraryFile)) {
     engine_.provide<Http>(http_);
     http_.setTrace(engine.findService<FrameTrace>());
     engine_.addModule(*this);

@@ -1,15 +1,15 @@
 #include "engine/net/http_request.h"
 
-#include <curl/curl.h>
-
 #include <utility>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
 HttpRequest::HttpRequest(std::string url, HttpLimits limits) : url_(std::move(url)), limits_(limits) {}
 
 HttpRequest::~HttpRequest() {
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+    if (easy_) curl_->easyCleanup(static_cast<CURL*>(easy_));
 }
 
 std::size_t HttpRequest::receive(char* data, std::size_t size, std::size_t count, void* target) {

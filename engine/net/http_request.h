@@ -3,9 +3,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class CurlLibrary;
 
 // What a GET may cost at most. The defaults keep a stalled or hostile server from holding a
 // request (and its memory) for ever.
@@ -60,6 +63,7 @@ private:
     std::string error_;
     bool bodyOverCap_ = false;
     std::uint64_t traceId_ = 0;            // 0 while the request is not in the trace
+    std::shared_ptr<const CurlLibrary> curl_;  // set once Http starts the request
     void* easy_ = nullptr;                 // CURL, owned; Http detaches it from its multi handle first
     std::array<char, 256> curlError_{};    // CURL_ERROR_SIZE
 };

@@ -212,4 +212,31 @@ TEST_F(HttpTest, DroppingARequestCancelsIt) {
     *released = true;
 }
 
+// Without the transfer library the game goes on: each request ends as a connection error naming
+// what is missing, and the log says so once, however many requests there are.
+TEST(HttpWithoutLibrary, RequestsEndAsConnectionErrorsAndTheLogSaysSoOnce) {
+    testing_support::EngineFixture fixture;
+    engine::HttpModule module{fixture.engine(), "libgyrorun-no-such-transfer-library.so.4"};
+    LocalHttpServer server;
+    server.serve("/doc", 200, "{}");
+    const auto first = module.http().get(server.url("/doc"));
+    ASSERT_TRUE(runFramesUntil(fixture.engine(), [&] { return first->ready(); }));
+    const auto second = module.http().get(server.url("/doc"));
+    fixture.frames(1);
+    for (const auto& request : {first, second}) {
+        EXPECT_TRUE(request->ready());
+        EXPECT_TRUE(request->connectionError());
+        EXPECT_NE(request->error().find("libgyrorun-no-such-transfer-library.so.4"), std::string::npos)
+            << request->error();
+    }
+    EXPECT_EQ(server.hits(), 0);
+    EXPECT_EQ(std::ranges::count_if(fixture.log(),
+                                    [](const std::string& line) {
+                                        return line.starts_with("[engine] the HTTP library cannot be loaded");
+                                    }),
+              1);
+    EXPECT_EQ(module.http().inFlight(), 0u);
+    fixture.engine().shutdown();
+}
+
 }  // namespace
