@@ -14,6 +14,9 @@ namespace engine {
 // callback with the engine's random generator and frame time (so a fixed-step run repeats
 // exactly) and leaves a mesh of camera-facing quads that the renderer draws. Particles fade out
 // in fog; an effect on the track bends with it when its material is given the track's "_QOffset".
+// On screen a sprite shrinks away right at the lens and never spans more than a set share of the
+// picture's shorter side (the particle shader's rule), so a burst near the camera costs a bounded
+// fill.
 class ParticleEmitter : public Component {
 public:
     struct Particle {

@@ -14,9 +14,12 @@ engine::Template EffectTemplates::explosion() {
         burst.duration = 0.1f;
         burst.lifetime = {0.4f, 0.9f};
         // It is played where the camera stands: it bursts ahead, into the picture, towards the ship.
+        // So near the lens its sprites look large: these sizes keep the whole burst at its largest
+        // (overlaps counted) under half the picture's area, which a software rasteriser fills in
+        // less than a run frame's time.
         burst.startSpeed = {12, 26};
-        burst.startSize = {0.45f, 0.9f};
-        burst.endSizeFactor = 1.5f;
+        burst.startSize = {0.35f, 0.7f};
+        burst.endSizeFactor = 1.3f;
         burst.direction = {0, 0.15f, 1};
         burst.spread = 40;
         burst.startColor = {1.0f, 0.85f, 0.4f, 1};
@@ -36,7 +39,8 @@ engine::Template EffectTemplates::fire() {
         flames.rate = 60;
         flames.lifetime = {0.5f, 1.0f};
         flames.startSpeed = {1.5f, 3.5f};
-        flames.startSize = {0.6f, 1.0f};
+        // Small flames stacked in one column read as fire and keep the column's fill low.
+        flames.startSize = {0.35f, 0.6f};
         flames.endSizeFactor = 0.3f;
         flames.spread = 25;
         flames.startColor = {1.0f, 0.6f, 0.15f, 1};

@@ -161,7 +161,10 @@ TEST_F(RenderScene, FogFadesAlongASurfaceThatReachesThroughIt) {
 
 TEST_F(RenderScene, ParticlesFadeOutInFogInsteadOfGlowingThroughIt) {
     addCamera("Camera").clearColor = {0, 0, 0, 1};
-    addGlow("Spark", {0, 0, 0}, 4, {1, 1, 0, 1});  // 10 ahead of the camera
+    // 10 ahead of the camera, its centre on the middle pixel's: on screen a sprite is at most a
+    // few pixels across here, and half a pixel off its centre it is already dimmer.
+    const float halfPixel = 10 * std::tan(30.0f * Math::kDegToRad) / kHeight;
+    addGlow("Spark", {halfPixel, halfPixel, 0}, 4, {1, 1, 0, 1});
     SceneLighting lighting;
     engine().provide<SceneLighting>(lighting);
     EXPECT_TRUE(frame().near(kMiddleX, kMiddleY, {255, 255, 0}, 8));
