@@ -46,7 +46,8 @@ public:
     void clear();
 
 private:
-    // A build named for the builds made ahead: a shader's own sources, or with UNTEXTURED defined.
+    // An entry of the builds made ahead: a shader by name, as its sources stand or with UNTEXTURED
+    // defined.
     struct Build {
         std::string name;
         bool untextured = false;
