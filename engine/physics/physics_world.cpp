@@ -19,6 +19,18 @@ const Vec3 kGravity{0, -9.81f, 0};
 // Colliders count as touching from this close: resting bodies hover about zero apart, and must
 // not flicker between touching and apart.
 constexpr float kTouchDistance = 0.005f;
+// Bullet keeps a contact manifold and a collision algorithm for each pair of colliders whose
+// bounds overlap, drawn from pools made up front. Its default pools hold 4096 of each (about
+// 4 MB); the game's world holds about a hundred colliders with a single moving body among them,
+// so a few pairs at a time. A pair beyond the pool still works: Bullet takes it from the heap.
+constexpr int kPooledPairs = 128;
+
+std::unique_ptr<btDefaultCollisionConfiguration> makeConfiguration() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return std::make_unique<btDefaultCollisionConfiguration>(sizes);
+}
 
 // What one side of a candidate pair is, for the pair filter.
 struct Side {
@@ -75,7 +87,7 @@ Record* recordOf(const std::vector<std::unique_ptr<Record>>& records, const Comp
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(makeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

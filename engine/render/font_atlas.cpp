@@ -122,31 +122,39 @@ bool placeRectangles(std::vector<PlacedGlyph>& glyphs, int width, int& height) {
     return false;
 }
 
-// Rasterises a glyph's coverage with room for the field's reach around it, and turns it into
-// its distance field (appended to `fields`).
-PlacedGlyph fieldGlyph(const stbtt_fontinfo& info, float scale, int codepoint,
-                       std::vector<std::vector<std::uint8_t>>& fields) {
+// A glyph's box with room for the field's reach around it, and its advance; no pixels yet.
+PlacedGlyph measureGlyph(const stbtt_fontinfo& info, float scale, int codepoint) {
     PlacedGlyph glyph{static_cast<char32_t>(codepoint)};
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&info, codepoint, &advance, &bearing);
     glyph.advance = advance * scale;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBitmapBox(&info, codepoint, scale, scale, &x0, &y0, &x1, &y1);
-    if (x1 <= x0 || y1 <= y0) {
-        fields.emplace_back();
-        return glyph;
-    }
+    if (x1 <= x0 || y1 <= y0) return glyph;
     glyph.width = x1 - x0 + 2 * kFieldReach;
     glyph.height = y1 - y0 + 2 * kFieldReach;
     glyph.left = x0 - kFieldReach;
     glyph.top = y0 - kFieldReach;
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
-    stbtt_MakeCodepointBitmap(&info, coverage.data() + kFieldReach * glyph.width + kFieldReach, x1 - x0, y1 - y0,
-                              glyph.width, scale, scale, codepoint);
-    fields.push_back(DistanceField::fromCoverage(coverage, glyph.width, glyph.height, kFieldOnEdge, kFieldStepsPerPixel));
     return glyph;
 }
 
+// Rasterises a placed glyph's coverage and writes its distance field into its place in the bake.
+void drawField(const stbtt_fontinfo& info, float scale, const PlacedGlyph& glyph, FieldBake& bake) {
+    if (glyph.width == 0) return;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
+    stbtt_MakeCodepointBitmap(&info, coverage.data() + kFieldReach * glyph.width + kFieldReach,
+                              glyph.width - 2 * kFieldReach, glyph.height - 2 * kFieldReach, glyph.width, scale, scale,
+                              static_cast<int>(glyph.codepoint));
+    const std::vector<std::uint8_t> field =
+        DistanceField::fromCoverage(coverage, glyph.width, glyph.height, kFieldOnEdge, kFieldStepsPerPixel);
+    for (int row = 0; row < glyph.height; ++row)
+        std::copy_n(field.begin() + static_cast<std::ptrdiff_t>(row) * glyph.width, glyph.width,
+                    bake.field.begin() + static_cast<std::ptrdiff_t>((glyph.y + row) * bake.width + glyph.x));
+}
+
+// The glyphs are measured and placed before any is drawn, so that the bitmap is made first and
+// each glyph's field is drawn straight into it: the bake's own memory stays below what it
+// briefly needs per glyph, and nothing it used lingers in the allocator after it is uploaded.
 std::optional<FieldBake> bakeField(const std::vector<unsigned char>& font, float pixelHeight, int width) {
     stbtt_fontinfo info;
     if (font.size() < 12 || pixelHeight <= 0) return std::nullopt;
@@ -155,19 +163,12 @@ std::optional<FieldBake> bakeField(const std::vector<unsigned char>& font, float
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
 
     FieldBake result;
-    std::vector<std::vector<std::uint8_t>> fields;
     for (const auto& range : kRanges)
-        for (int i = 0; i < range.count; ++i) result.glyphs.push_back(fieldGlyph(info, scale, range.first + i, fields));
+        for (int i = 0; i < range.count; ++i) result.glyphs.push_back(measureGlyph(info, scale, range.first + i));
     result.width = width;
-    const bool placed = placeRectangles(result.glyphs, width, result.height);
-    if (!placed) return std::nullopt;
+    if (!placeRectangles(result.glyphs, width, result.height)) return std::nullopt;
     result.field.assign(static_cast<std::size_t>(width) * result.height, 0);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const PlacedGlyph& glyph = result.glyphs[i];
-        for (int row = 0; row < glyph.height; ++row)
-            std::copy_n(fields[i].begin() + static_cast<std::ptrdiff_t>(row) * glyph.width, glyph.width,
-                        result.field.begin() + static_cast<std::ptrdiff_t>((glyph.y + row) * width + glyph.x));
-    }
+    for (const PlacedGlyph& glyph : result.glyphs) drawField(info, scale, glyph, result);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,9 +20,15 @@ class Log;
 // pull in shared parts with a line `#include "file.glsl"`. A shader that fails to load is reported
 // once and stays absent; whatever uses it is not drawn.
 //
-// A shader whose sources mention UNTEXTURED is also built with that name defined, for materials
+// A shader whose sources mention UNTEXTURED also has a build with that name defined, for materials
 // without a texture: sampling the white stand-in texture costs a software rasteriser a good part
 // of each pixel, for a factor of one.
+//
+// Every build costs the GL driver about a megabyte, so only the builds something draws with are
+// made ahead. The folder's "builds.txt" lists them, one a line: a shader's name, followed by the
+// word "untextured" for its untextured build. Without the list, every build of every shader in the
+// folder is made ahead. A build that is not listed is made when it is first drawn with, and the
+// log says so: a hitch in the middle of play that the list should prevent.
 class ShaderLibrary {
 public:
     ShaderLibrary(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
@@ -30,33 +37,48 @@ public:
     ShaderProgram* find(std::string_view name, bool textured = true);
     // Builds are timed as spans of this trace (none: untimed).
     void setTrace(FrameTrace* trace) { trace_ = trace; }
-    // Whether the shader has been built (or tried and found unusable).
-    bool built(std::string_view name) const { return programs_.find(name) != programs_.end(); }
-    // Builds one more of the folder's shaders that has not been built yet; false once all are.
-    // Called a frame at a time while the first frames show, so that nothing compiles later,
-    // when the shader is first drawn with, in the middle of play.
+    // Whether a build of the shader has been made (or tried and found unusable).
+    bool built(std::string_view name) const;
+    // Makes one more of the builds made ahead; false once all are. Called a frame at a time while
+    // the first frames show, so that nothing compiles later, when the shader is first drawn with,
+    // in the middle of play.
     bool buildNext();
-    void clear() {
-        programs_.clear();
-        unbuilt_.reset();
-    }
+    void clear();
 
 private:
-    struct Builds {
-        std::unique_ptr<ShaderProgram> textured;
-        std::unique_ptr<ShaderProgram> untextured;  // null: the textured one serves
+    // An entry of the builds made ahead: a shader by name, as its sources stand or with UNTEXTURED
+    // defined.
+    struct Build {
+        std::string name;
+        bool untextured = false;
+        bool operator==(const Build&) const = default;
+    };
+    // A shader's sources with their includes in place (none when they cannot be read), and its
+    // builds: [0] as the sources stand, [1] with UNTEXTURED defined. A build is absent until
+    // tried, and null when it was tried and failed.
+    struct Shader {
+        std::optional<std::string> vertex, fragment;
+        bool hasUntextured = false;
+        std::array<std::optional<std::unique_ptr<ShaderProgram>>, 2> builds;
     };
 
-    std::vector<std::string> shaderNames() const;
-    Builds& builds(std::string_view name);
-    Builds load(const std::string& name);
+    Shader& shader(std::string_view name);
+    Shader readShader(const std::string& name) const;
+    // Which of the shader's builds serves a material: one without an untextured build serves both.
+    static int buildFor(const Shader& shader, bool untextured) { return untextured && shader.hasUntextured ? 1 : 0; }
+    ShaderProgram* make(std::string_view name, Shader& shader, int build);
+    bool isAhead(std::string_view name, const Shader& shader, int build);
+    const std::vector<Build>& aheadBuilds();
+    std::vector<Build> listedBuilds(const std::string& list) const;
+    std::vector<Build> everyFolderBuild() const;
     bool readSource(const std::filesystem::path& file, std::string& source, int depth, std::string& error) const;
 
     std::filesystem::path folder_;
     Log& log_;
     FrameTrace* trace_ = nullptr;
-    std::map<std::string, Builds, std::less<>> programs_;
-    std::optional<std::vector<std::string>> unbuilt_;  // listed at the first buildNext()
+    std::map<std::string, Shader, std::less<>> shaders_;
+    std::optional<std::vector<Build>> ahead_;  // read when first needed
+    std::size_t nextAhead_ = 0;                // the first of them that buildNext() has not made
 };
 
 }  // namespace engine

@@ -56,8 +56,7 @@ std::vector<unsigned char> readFont(const std::filesystem::path& name) {
 }
 
 // Adds the default font and one font for every size to an atlas; the sized ones are listed in
-// `sized`. The atlas reads the font from `font` and leaves the bytes to the caller, who keeps them
-// while the atlas may read them. Answers whether the font could be used (ImGui's own font stands
+// `sized`. The atlas copies the font from `font` for each font added. Answers whether the font could be used (ImGui's own font stands
 // in otherwise).
 bool addFonts(ImFontAtlas& atlas, std::vector<unsigned char>& font, const std::vector<int>& sizes,
               std::vector<std::pair<int, ImFont*>>& sized) {
@@ -139,6 +138,9 @@ void ImmediateGuiContext::bakeFonts() {
     fontTexture_->setPixelSource([file = fontFile_, sizes = wantedSizes_] { return bakeCoverage(file, sizes); });
     io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_.get()));
     io.Fonts->ClearTexData();
+    // The atlas keeps a copy of the font file for every font added, which only a bake reads; the
+    // next bake starts from `fontData_` again.
+    io.Fonts->ClearInputData();
 }
 
 ImmediateGuiContext::SizedFont ImmediateGuiContext::fontFor(float pixelSize) {

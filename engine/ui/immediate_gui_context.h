@@ -60,7 +60,7 @@ private:
 
     ImGuiContext* context_ = nullptr;
     std::filesystem::path fontFile_;   // the font's name below the asset root
-    std::vector<unsigned char> fontData_;  // read once, kept while the atlas may read it
+    std::vector<unsigned char> fontData_;  // read once: every bake adds its fonts from it
     std::vector<std::pair<int, ImFont*>> sizedFonts_;  // by pixel size
     std::vector<int> wantedSizes_;                     // sizes drawn in the last frame
     TextureRef fontTexture_;

@@ -65,6 +65,8 @@ TEST_F(RunFlowTest, ACrashBooksTheRecordsAndRestartOffersAContinueAgain) {
     EXPECT_EQ(count("Play"), 1);
     EXPECT_EQ(count("Collision"), 2);
     for (const std::string& line : outcome.log) EXPECT_FALSE(line.starts_with("[engine] click")) << line;
+    // Every shader build the run draws with was made ahead, while the splash showed.
+    for (const std::string& line : outcome.log) EXPECT_FALSE(line.ends_with("when first drawn with")) << line;
 
     const double last = std::stod(stored("Un_Easy_Last"));
     EXPECT_GT(last, 6.5);

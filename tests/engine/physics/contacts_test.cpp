@@ -219,6 +219,19 @@ const ContactCase kCases[] = {
      {"12: Player trigger Gate"}},
 };
 
+// More pairs touch at once than Bullet's pools were sized for: every one is still delivered.
+TEST(PhysicsContactsAtScale, DeliversEveryPairBeyondThePool) {
+    PhysicsFixture fixture;
+    constexpr int kGates = 300;
+    flyer(fixture.world()).transform().setLocalScale({2.0f * kGates, 1, 1});
+    for (int i = 0; i < kGates; ++i)
+        gate(fixture.world(), "Gate" + std::to_string(i), {static_cast<float>(i - kGates / 2), 0, 3.1f});
+    fixture.frames(13);
+    int entries = 0;
+    for (const std::string& line : fixture.log()) entries += line.starts_with("12: Player trigger Gate") ? 1 : 0;
+    EXPECT_EQ(entries, kGates);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, PhysicsContacts, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ContactCase>& info) { return info.param.name; });
 

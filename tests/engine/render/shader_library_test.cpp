@@ -59,18 +59,57 @@ TEST_F(RenderShaderLibrary, BuildsAnUntexturedShaderWhereTheSourcesHaveOne) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
-// The game's own shaders all build (a frame's worth each), the track's lit path included, named
-// as the renderer names their folder: below the asset root, wherever the program was started.
+// Where the folder lists its builds, only those are made ahead; any other is made when first
+// drawn with, once, and said in the log. A line that names no build is reported and left out.
+TEST_F(RenderShaderLibrary, MakesOnlyTheListedBuildsAheadAndAnyOtherWhenFirstDrawnWith) {
+    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    write(folder_ / "surface.vert", vertex);
+    write(folder_ / "surface.frag",
+          "#version 300 es\nprecision mediump float;\nuniform sampler2D t;\nout vec4 c;\n"
+          "void main() {\n#ifdef UNTEXTURED\n c = vec4(1.0);\n#else\n c = texture(t, vec2(0.5));\n#endif\n}\n");
+    write(folder_ / "plain.vert", vertex);
+    write(folder_ / "plain.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+    write(folder_ / "unused.vert", vertex);
+    write(folder_ / "unused.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(0.0); }\n");
+    write(folder_ / "builds.txt", "# made ahead\nsurface untextured\n\nplain  # any material\nplain sideways\n");
+
+    ShaderLibrary shaders(folder_, engine().log());
+    EXPECT_TRUE(shaders.buildNext());
+    EXPECT_TRUE(shaders.buildNext());
+    EXPECT_FALSE(shaders.buildNext());
+    EXPECT_FALSE(shaders.built("unused"));
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_TRUE(log_[0].ends_with("builds.txt line 5 is not a shader build: plain sideways")) << log_[0];
+
+    ShaderProgram* untextured = shaders.find("surface", false);
+    ASSERT_NE(untextured, nullptr);
+    EXPECT_EQ(shaders.find("plain", false), shaders.find("plain"));
+    EXPECT_EQ(log_.size(), 1u) << "made ahead: " << log_.back();
+
+    ShaderProgram* textured = shaders.find("surface");
+    ASSERT_NE(textured, nullptr);
+    EXPECT_NE(textured, untextured);
+    EXPECT_EQ(shaders.find("surface"), textured);
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[1], "[engine] the shader \"surface\" (textured) is not among the builds made ahead; it is built "
+                       "now, when first drawn with");
+}
+
+// The game's own list: each of its builds compiles (a frame's worth each), named as the renderer
+// names their folder: below the asset root, wherever the program was started. The textured
+// builds it leaves out compile too, for a material that one day asks for one.
 TEST_F(RenderShaderLibrary, TheGamesShadersAllBuild) {
     ShaderLibrary shaders("shaders", engine().log());
     int builds = 0;
     while (shaders.buildNext()) ++builds;
-    EXPECT_GE(builds, 5);
-    for (const char* name : {"lit", "bend", "unlit", "text", "particle"}) {
-        EXPECT_TRUE(shaders.built(name)) << name;
-        EXPECT_NE(shaders.find(name), nullptr) << name;
-    }
+    EXPECT_EQ(builds, 5);
+    EXPECT_NE(shaders.find("text"), nullptr);
+    for (const char* name : {"lit", "bend", "unlit", "particle"}) EXPECT_NE(shaders.find(name, false), nullptr) << name;
     EXPECT_TRUE(log_.empty()) << log_.front();
+
+    for (const char* name : {"lit", "bend", "unlit", "particle"}) EXPECT_NE(shaders.find(name), nullptr) << name;
+    EXPECT_EQ(log_.size(), 4u);
+    for (const std::string& line : log_) EXPECT_TRUE(line.ends_with("when first drawn with")) << line;
 }
 
 }  // namespace
