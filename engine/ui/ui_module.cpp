@@ -168,6 +168,9 @@ ScreenCover UiModule::cover(Engine& engine, int, int) {
 int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
     if (detached_) return 0;
     prepareFrame(engine);
+    // The drawer's programs are made when there is first something to draw: the first frame,
+    // which shows as soon as it can, usually has no UI.
+    if (!gl_ && drawList_.commands().empty()) return 0;
     if (!gl_) gl_ = std::make_unique<UiGlRenderer>();
     if (!gl_->ready()) {
         if (!reportedGlFailure_) engine.log().engine("ui: " + gl_->failure());
