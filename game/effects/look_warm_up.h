@@ -7,8 +7,8 @@ namespace game {
 
 // Makes the run's look ready while the menu's splash covers the picture. The play scene draws
 // with shaders and drawing states the menu never uses (the lit ship, the HUD's 3D text, additive
-// particles and lines); made at their first drawing, they would all fall into the run's first
-// frame. Here one sample of each, waiting inactive before the menu camera, is shown for a frame
+// particles and lines), and its screens with font bakes the menu need not draw; made at their
+// first drawing, they would fall into the run's first frame or the first showing of a screen. Here one sample of each, waiting inactive before the menu camera, is shown for a frame
 // at a time behind the splash and then removed, so that the making is spread over the splash.
 class LookWarmUp : public engine::Component {
 public:

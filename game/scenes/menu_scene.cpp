@@ -1,6 +1,7 @@
 #include "game/scenes/menu_scene.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/physics/collider.h"
@@ -257,6 +258,28 @@ void MenuScene::buildLookWarmUp(engine::World& world) {
         auto material = std::make_shared<engine::Material>(shader);
         material->blend = engine::Material::Blend::Additive;
         sample(name).add<engine::MeshRenderer>(box, material);
+    }
+    buildFontWarmUp(world, warmUp);
+}
+
+// The UI's font bakes go to the GL at their first drawing as well, and the menu draws only some
+// of them: the continue offer's small regular text would be the first of its bake. One invisible
+// glyph in each face, at a size far under and one far over every bake size, makes each bake
+// resident behind the splash. They lie over the splash at the least alpha a colour channel holds
+// (the UI leaves out what is fully transparent), which no eye tells from nothing.
+void MenuScene::buildFontWarmUp(engine::World& world, LookWarmUp& warmUp) {
+    engine::SceneObject* canvas = world.findIncludingInactive("MenuCanvas");
+    if (!canvas) return;
+    for (const bool bold : {false, true}) {
+        for (const float fontSize : {8.0f, 200.0f}) {
+            const std::string name =
+                std::string(bold ? "Bold" : "Regular") + (fontSize < 100 ? "Small" : "Large") + "FontSample";
+            engine::Label& glyph = engine::UiBuilder::label(*canvas, name, "0", engine::Vec2(fontSize * 1.5f), fontSize,
+                                                            {1, 1, 1, 1.0f / 255});
+            glyph.bold = bold;
+            glyph.object().setActive(false);
+            warmUp._samples.push_back(glyph.object());
+        }
     }
 }
 

@@ -9,6 +9,7 @@ class Button;
 
 namespace game {
 
+class LookWarmUp;
 class MainMenuScreen;
 
 // What the main menu's builder hands on: the screen, and its settings button, which the settings
@@ -34,6 +35,7 @@ private:
     static void buildSplash(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainMenu);
     static void buildMenuCamera(engine::World& world, engine::SceneObject& levelObject);
     static void buildLookWarmUp(engine::World& world);
+    static void buildFontWarmUp(engine::World& world, LookWarmUp& warmUp);
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace {
 // The run's materials are each drawn once behind the menu's splash, one a frame, and leave
 // nothing behind; with the splash gone before its turn, a sample is never shown over the menu.
 TEST(LookWarmUpTest, SamplesShowOneAFrameBehindTheSplashAndAreGoneAfter) {
-    const char* samples[] = {"LitSample", "TextSample", "ParticleSample", "LineSample"};
+    const char* samples[] = {"LitSample", "TextSample", "ParticleSample", "LineSample",
+                             "RegularSmallFontSample", "RegularLargeFontSample", "BoldSmallFontSample",
+                             "BoldLargeFontSample"};
     ScreenFlowFixture game;
     game.engine().loadSceneNow(game::SceneIndex::kMenu);
     for (const char* sample : samples) {
@@ -23,7 +25,7 @@ TEST(LookWarmUpTest, SamplesShowOneAFrameBehindTheSplashAndAreGoneAfter) {
     ScreenFlowFixture early;
     early.engine().loadSceneNow(game::SceneIndex::kMenu);
     early.world().find("Splash")->setActive(false);
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 8; ++frame) {
         early.frames(1);
         for (const char* sample : samples) EXPECT_FALSE(early.shown(sample)) << sample << ", frame " << frame;
     }
