@@ -125,9 +125,10 @@ ScreenCover Renderer::askCover(Engine& engine, int width, int height) const {
     ScreenCover cover = overlays_.front()->cover(engine, width, height);
     if (cover.veil.w <= 0) return cover;
     // Added light that runs past white is cut off before the veil dims it when the veil is
-    // blended over the picture, after it when mixed in: under a veil a bright fire would stay
-    // bright. While such light is drawn, the overlay blends its veil itself.
-    if (addsLight()) {
+    // blended over the picture, after it when mixed in: under a dark veil a bright fire would
+    // stay bright. While such light is drawn, the overlay blends its veil itself, unless the veil
+    // is white (a flash), under which white stays white either way.
+    if (!cover.white() && addsLight()) {
         cover.veil = {0, 0, 0, 0};
         return cover;
     }

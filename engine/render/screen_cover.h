@@ -18,6 +18,11 @@ struct ScreenCover {
         const Vec3 colour = (Vec3(lower) * lower.w * (1 - upper.w) + Vec3(upper) * upper.w) / alpha;
         return {colour, alpha};
     }
+    // White in every channel, to a fraction of a colour step.
+    bool white() const {
+        constexpr float kNearlyOne = 1 - 1.0f / 512;
+        return veil.x >= kNearlyOne && veil.y >= kNearlyOne && veil.z >= kNearlyOne;
+    }
     // A colour as it shows through the veil.
     Vec3 veiled(const Vec3& colour) const { return glm::mix(colour, Vec3(veil), veil.w); }
 };

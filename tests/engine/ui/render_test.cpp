@@ -252,7 +252,7 @@ TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
 // over it: the picture is the one blending gives (to rounding), lit surfaces, sky, 3D text,
 // a see-through particle and the UI over it alike. Laid after something else, it is blended as
 // before; and while added light is drawn (which blending cuts off at white before dimming) the
-// UI blends it itself.
+// UI blends it itself, unless it is white.
 TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
     buildBackdropScene();
     World& world = engine_->world();
@@ -288,21 +288,33 @@ TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
         return worst;
     };
 
-    for (const bool additive : {false, true}) {
-        SCOPED_TRACE(additive ? "added light, three sprites over each other past white" : "see-through sprites");
-        glow.additive = additive;
+    struct Case {
+        const char* name;
+        bool additive;
+        Color backdrop;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"see-through sprites", false, UiTheme::kBackdrop, true},
+        {"added light, three sprites over each other past white", true, UiTheme::kBackdrop, false},
+        {"the same under a white flash, which keeps white white", true, {1, 1, 1, 0.4f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glow.additive = c.additive;
+        dimmed.component<Image>()->setColor(c.backdrop);
         under.setActive(false);
-        const Shot mixed = shoot(additive ? "backdrop-over-added-light" : "backdrop-mixed");
-        EXPECT_EQ(ui_->module().drawList().cover().veil.w > 0, !additive) << "whether the renderer took the veil";
+        const Shot mixed = shoot(std::string("mixed, ") + c.name);
+        EXPECT_EQ(ui_->module().drawList().cover().veil.w > 0, c.taken) << "whether the renderer took the veil";
         under.setActive(true);  // now something lies under the backdrop: it is blended
-        const Shot blended = shoot(additive ? "backdrop-blended-over-added-light" : "backdrop-blended");
+        const Shot blended = shoot(std::string("blended, ") + c.name);
         EXPECT_EQ(ui_->module().drawList().cover().veil.w, 0);
         ASSERT_EQ(mixed.rgba.size(), blended.rgba.size());
         // The two ways round to whole colour steps at different points (most on the faint rim of
         // a soft sprite): a few steps of 255 apart at most.
         EXPECT_LE(worstStep(mixed, blended), 4) << "the picture strays from the blended one";
         EXPECT_FALSE(near(mixed.at(4, static_cast<float>(mixed.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4))
-            << "sky dimmed";
+            << "sky veiled";
     }
 }
 
