@@ -57,14 +57,16 @@ void AudioModule::sync(AudioSource& source, float deltaTime) {
     tracked->playback.sync(source, buffers_.get(), deltaTime);
 
     // Without a device the one-shots are taken all the same, so that none piles up.
-    for (AudioSource::OneShot& shot : source.takePendingOneShots())
+    source.takePendingOneShots([&](const AudioSource::OneShot& shot) {
         if (oneShots_) oneShots_->play(source, shot.clip, shot.volumeScale, buffers_->bufferFor(shot.clip));
+    });
     if (oneShots_) oneShots_->follow(source);
 }
 
 void AudioModule::playPointShots() {
-    for (const AudioSystem::PointShot& shot : system_.takePending())
+    system_.takePending([this](const AudioSystem::PointShot& shot) {
         if (oneShots_) oneShots_->playAt(shot, buffers_->bufferFor(shot.clip));
+    });
 }
 
 // A source that is no longer live (deactivated or destroyed) gives its voice back.
@@ -81,9 +83,10 @@ void AudioModule::applicationPaused(Engine&, bool paused) {
 void AudioModule::enteredBackground(Engine& engine) {
     if (device_) device_->makeCurrent();
     if (oneShots_) oneShots_->stopAll();
-    system_.takePending();
-    engine.world().forEachLiveComponent([](Component& component) {
-        if (auto* source = dynamic_cast<AudioSource*>(&component)) source->takePendingOneShots();
+    const auto drop = [](const auto&) {};
+    system_.takePending(drop);
+    engine.world().forEachLiveComponent([&drop](Component& component) {
+        if (auto* source = dynamic_cast<AudioSource*>(&component)) source->takePendingOneShots(drop);
     });
 }
 

@@ -18,6 +18,10 @@ public:
         float volumeScale = 1;
     };
 
+    // Room for a few one-shots a frame from the start, so that the first sound of a run does
+    // not allocate in its frame.
+    AudioSource() { pendingOneShots_.reserve(4); }
+
     AudioClipRef clip() const { return clip_; }
     void setClip(AudioClipRef clip) { clip_ = std::move(clip); }
     float volume() const { return volume_; }
@@ -70,7 +74,13 @@ public:
     State state() const { return state_; }
     std::uint64_t playStamp() const { return playStamp_; }
     std::uint64_t stopStamp() const { return stopStamp_; }
-    std::vector<OneShot> takePendingOneShots() { return std::exchange(pendingOneShots_, {}); }
+    // Hands each one-shot asked for since the last call to `take` and forgets them. The list
+    // keeps its storage: a sound played mid-run allocates nothing.
+    template <class Take>
+    void takePendingOneShots(Take&& take) {
+        for (OneShot& shot : pendingOneShots_) take(shot);
+        pendingOneShots_.clear();
+    }
     // The module reports that a non-looping clip ran out.
     void clipFinished() { state_ = State::Stopped; }
 

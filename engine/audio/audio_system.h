@@ -17,6 +17,7 @@ public:
         float volume;
     };
 
+    AudioSystem() { pending_.reserve(8); }
     virtual ~AudioSystem() = default;
     virtual void playOneShotAt(AudioClipRef clip, Vec3 position, float volume) {
         if (!clip) return;
@@ -26,7 +27,13 @@ public:
     }
     std::uint64_t pointShotCount() const { return pointShotCount_; }
     const PointShot& lastPointShot() const { return lastPointShot_; }
-    std::vector<PointShot> takePending() { return std::exchange(pending_, {}); }
+    // Hands each point shot asked for since the last call to `take` and forgets them, keeping
+    // the list's storage.
+    template <class Take>
+    void takePending(Take&& take) {
+        for (PointShot& shot : pending_) take(shot);
+        pending_.clear();
+    }
 
 private:
     std::vector<PointShot> pending_;

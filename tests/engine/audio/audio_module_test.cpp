@@ -9,6 +9,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/one_shot_voices.h"
+#include "engine/core/heap_allocations.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -267,7 +268,30 @@ TEST(SilentAudioModule, SaysSoOnceAndStillEndsClips) {
     source.play();
     fixture.frames(10);
     EXPECT_TRUE(source.isPlaying());
-    EXPECT_TRUE(audio.system().takePending().empty());
+    int left = 0;
+    audio.system().takePending([&left](const auto&) { ++left; });
+    EXPECT_EQ(left, 0);
+    fixture.engine().shutdown();
+}
+
+// A sound played in the middle of a run (a near miss's whoosh) costs the frame no heap
+// allocation, the first one included: the lists of sounds asked for have room from the start
+// and keep their storage from frame to frame.
+TEST(SilentAudioModule, ASoundPlayedInASteadyFrameAllocatesNothing) {
+    testing_support::EngineFixture fixture(0.02f);
+    AudioModule audio(fixture.engine(), AudioModule::Output::Silent);
+    fixture.engine().addModule(audio);
+    auto& source = fixture.world().create("Speaker").add<AudioSource>();
+    const AudioClipRef clip = tone(440, 0.1f);
+    fixture.frames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::int64_t before = engine::HeapAllocations::count();
+        source.playOneShot(clip);
+        audio.system().playOneShotAt(clip, engine::Vec3(0), 1);
+        fixture.frames(1);
+        EXPECT_EQ(engine::HeapAllocations::count() - before, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(source.oneShotCount(), 3U);
     fixture.engine().shutdown();
 }
 
