@@ -11,8 +11,6 @@ uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
 
-#include "veil.glsl"
-
 out vec4 fragColor;
 
 void main() {
@@ -22,5 +20,5 @@ void main() {
     vec4 albedo = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
     vec3 color = albedo.rgb * v_light;
-    fragColor = vec4(veiled(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0))), albedo.a);
+    fragColor = vec4(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0)), albedo.a);
 }

@@ -12,8 +12,6 @@ uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fog;  // start, end, 1 when fog is on
 
-#include "veil.glsl"
-
 out vec4 fragColor;
 
 float fogVisibility() {
@@ -30,5 +28,5 @@ void main() {
 #else
     vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
-    fragColor = vec4(veiled(color.rgb), color.a * falloff * fogVisibility());
+    fragColor = vec4(color.rgb, color.a * falloff * fogVisibility());
 }

@@ -7,10 +7,8 @@ in vec2 v_uv;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 
-#include "veil.glsl"
-
 out vec4 fragColor;
 
 void main() {
-    fragColor = vec4(veiled(u_color.rgb), u_color.a * texture(u_mainTexture, v_uv).a);
+    fragColor = vec4(u_color.rgb, u_color.a * texture(u_mainTexture, v_uv).a);
 }

@@ -8,15 +8,12 @@ in vec4 v_color;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 
-#include "veil.glsl"
-
 out vec4 fragColor;
 
 void main() {
 #ifdef UNTEXTURED
-    vec4 color = u_color * v_color;
+    fragColor = u_color * v_color;
 #else
-    vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
+    fragColor = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
-    fragColor = vec4(veiled(color.rgb), color.a);
 }

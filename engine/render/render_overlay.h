@@ -12,12 +12,9 @@ public:
     virtual ~RenderOverlay() = default;
     // Returns the draw calls it made, which count in the renderer's figure for the frame.
     virtual int drawOverlay(Engine& engine, int screenWidth, int screenHeight) = 0;
-    // Asked of the first overlay only, before the cameras draw: what it lays under everything
-    // else it draws over the whole screen.
+    // Asked of the first overlay only, before the cameras draw: what it lays over the whole
+    // screen beneath everything else it draws.
     virtual ScreenCover cover(Engine&, int /*screenWidth*/, int /*screenHeight*/) { return {}; }
-    // The renderer mixes this frame's veil into the world's drawing: the overlay leaves it out of
-    // its own. Without this call it draws the veil itself.
-    virtual void takeVeil() {}
 };
 
 }  // namespace engine

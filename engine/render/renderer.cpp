@@ -89,7 +89,6 @@ void Renderer::render(Engine& engine) {
     stats_.cameras = static_cast<int>(scene_.cameras.size());
 
     texts_.forgetUnusedSince(static_cast<std::uint64_t>(engine.time().frameCount()));
-
     resources_.collect();
     // The first frame shows as soon as it can; the shaders it did not need follow one a frame
     // while the splash is up.
@@ -121,31 +120,7 @@ void Renderer::gather(Engine& engine) {
 }
 
 ScreenCover Renderer::askCover(Engine& engine, int width, int height) const {
-    if (overlays_.empty()) return {};
-    ScreenCover cover = overlays_.front()->cover(engine, width, height);
-    if (cover.veil.w <= 0) return cover;
-    // Added light that runs past white is cut off before the veil dims it when the veil is
-    // blended over the picture, after it when mixed in: under a dark veil a bright fire would
-    // stay bright. While such light is drawn, the overlay blends its veil itself, unless the veil
-    // is white (a flash), under which white stays white either way.
-    if (!cover.white() && addsLight()) {
-        cover.veil = {0, 0, 0, 0};
-        return cover;
-    }
-    overlays_.front()->takeVeil();
-    return cover;
-}
-
-bool Renderer::addsLight() const {
-    const auto adds = [](const Material& material) {
-        const Color& color = material.color();
-        return material.blend == Material::Blend::Additive && color.w > 0 && (color.x > 0 || color.y > 0 || color.z > 0);
-    };
-    for (const MeshRenderer* renderer : scene_.renderers)
-        if (renderer->material() && adds(*renderer->material())) return true;
-    for (const ParticleEmitter* emitter : scene_.emitters)
-        if (!emitter->particles().empty() && adds(*emitter->material())) return true;
-    return false;
+    return overlays_.empty() ? ScreenCover{} : overlays_.front()->cover(engine, width, height);
 }
 
 void Renderer::resetState(int width, int height) {
@@ -156,8 +131,7 @@ void Renderer::resetState(int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     // Screen areas that no camera covers show black, not the last frame.
-    const Vec3 black = cover_.veiled(Vec3(0));
-    glClearColor(black.x, black.y, black.z, 1);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -208,8 +182,8 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
     if (cover_.hidesWorld) glScissor(0, 0, 1, 1);
     glDepthMask(GL_TRUE);
     if (camera.clear == Camera::Clear::SolidColor) {
-        const Vec3 color = cover_.veiled(Vec3(camera.clearColor));
-        glClearColor(color.x, color.y, color.z, camera.clearColor.w);
+        const Color& color = camera.clearColor;
+        glClearColor(color.x, color.y, color.z, color.w);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clear == Camera::Clear::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -331,20 +305,7 @@ void Renderer::applyMaterial(ShaderProgram& program, const Material& material) {
             program.propertyFloats.push_back(location);
         }
     }
-    applyVeil(program, material.blend);
     applyBlend(material.blend);
-}
-
-// Mixed in by the fragment shaders: a surface drawn over others shows through the veil as they
-// do, and added light is only dimmed by it (the veil's own colour is in what lies beneath).
-void Renderer::applyVeil(const ShaderProgram& program, Material::Blend blend) const {
-    const GLint location = program.uniform("u_veil");
-    if (location < 0) return;
-    const Color& veil = cover_.veil;
-    if (blend == Material::Blend::Additive)
-        glUniform4f(location, 0, 0, 0, veil.w);
-    else
-        glUniform4f(location, veil.x, veil.y, veil.z, veil.w);
 }
 
 void Renderer::applyBlend(Material::Blend blend) {

@@ -31,9 +31,8 @@ class Window;
 
 // Draws the world in the render phase of the frame: every enabled camera in order of depth, each
 // into its viewport with its clear mode and layer mask; mesh renderers with their materials, 3D
-// texts and particle effects; then the overlays (UI) in the order they were added. A see-through
-// layer the first overlay lays over the whole screen is mixed into the world's own drawing, and
-// under an opaque one the world draws no pixel. Provides the
+// texts and particle effects; then the overlays (UI) in the order they were added. Under an opaque
+// layer the first overlay lays over the whole screen, the world draws no pixel. Provides the
 // scene's lighting as a service unless one is provided already, and saves requested frames as PNG.
 class Renderer : public EngineModule {
 public:
@@ -82,7 +81,6 @@ private:
 
     void gather(Engine& engine);
     ScreenCover askCover(Engine& engine, int width, int height) const;
-    bool addsLight() const;
     void resetState(int width, int height);
     void drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting);
     bool beginViewport(const Camera& camera, int width, int height, float& aspect) const;
@@ -92,7 +90,6 @@ private:
     void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const SceneLighting& lighting);
     void preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const;
     void applyMaterial(ShaderProgram& program, const Material& material);
-    void applyVeil(const ShaderProgram& program, Material::Blend blend) const;
     static void applyBlend(Material::Blend blend);
     const FontAtlasRef& font(bool bold) const { return bold ? boldFont_ : regularFont_; }
     void startFontBakes();

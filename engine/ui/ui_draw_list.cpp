@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -58,16 +57,6 @@ void UiDrawList::clear() {
 
 void UiDrawList::watchCover(const Rect& screen) { screen_ = screen; }
 
-void UiDrawList::drawVeilBeneath() {
-    if (!screen_ || cover_.veil.w <= 0) return;
-    const std::uint32_t first = addCorners(*screen_, cover_.veil, kNoShape, 0, {0, 0, 1, 1});
-    const std::optional<Rect> clip = std::exchange(clip_, std::nullopt);
-    const std::uint32_t command = insertCommand(0, *screen_, {}, false);
-    clip_ = clip;
-    addPieceTo(command, *screen_, kQuadIndices, first);
-    cover_.veil = {0, 0, 0, 0};
-}
-
 std::uint32_t UiDrawList::pack(Color color) {
     const auto channel = [](float value) {
         return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -79,26 +68,20 @@ void UiDrawList::addRoundedRect(const Rect& rect, Color color, float radius, con
                                 const Rect& uv) {
     const float largest = std::min(rect.width, rect.height) * 0.5f;
     const float corner = std::clamp(radius, 0.0f, largest);
-    if (!texture && corner == 0 && layCover(rect, color)) return;
+    if (!texture && corner == 0) layCover(rect, color);
     // Square corners on pixel edges cover every pixel inside wholly and none outside: such a
     // rectangle is drawn as it stands, without the margin and the edge's anti-aliasing.
     if (!texture && corner == 0 && onPixelEdges(rect)) return addShape(rect, color, kNoShape, 0, {}, uv, false);
     addShape(rect, color, {rect.width * 0.5f, rect.height * 0.5f, corner, 0}, kEdgeMargin, texture, uv);
 }
 
-bool UiDrawList::layCover(const Rect& rect, Color color) {
-    if (!screen_ || !contains(rect, *screen_) || (clip_ && !contains(*clip_, *screen_))) return false;
-    if (color.w >= 1) {
-        // What lies under it is still drawn, into one pixel the layer then covers: its drawing
-        // states stay made in the driver (a splash covers the next screen's first frames so that
-        // they are made), while its pixels are left out.
-        for (UiDrawCommand& command : commands_) command.clip = kOnePixel;
-        cover_ = {true, {0, 0, 0, 0}};
-        return false;  // the layer itself is drawn
-    }
-    if (!vertices_.empty() || cover_.hidesWorld) return false;
-    cover_.veil = ScreenCover::stacked(cover_.veil, color);
-    return true;
+// What lies under the layer is still drawn, into one pixel the layer then covers: its drawing
+// states stay made in the driver (the splash covers the menu's first frames so that they are),
+// while its pixels are left out.
+void UiDrawList::layCover(const Rect& rect, Color color) {
+    if (color.w < 1 || !screen_ || !contains(rect, *screen_) || (clip_ && !contains(*clip_, *screen_))) return;
+    for (UiDrawCommand& command : commands_) command.clip = kOnePixel;
+    cover_.hidesWorld = true;
 }
 
 void UiDrawList::addRing(const Rect& rect, Color color, float radius, float width) {
@@ -119,12 +102,6 @@ void UiDrawList::addDistanceFieldGlyph(const Rect& rect, const Rect& uv, Color c
 void UiDrawList::addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture,
                           const Rect& uv, bool shaped) {
     if (rect.width <= 0 || rect.height <= 0 || color.w <= 0) return;
-    const std::uint32_t first = addCorners(rect, color, shape, margin, uv);
-    addPiece({rect.x - margin, rect.y - margin, rect.width + margin * 2, rect.height + margin * 2}, texture, shaped,
-             kQuadIndices, first);
-}
-
-std::uint32_t UiDrawList::addCorners(const Rect& rect, Color color, Vec4 shape, float margin, const Rect& uv) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::uint32_t packed = pack(color);
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
@@ -136,7 +113,7 @@ std::uint32_t UiDrawList::addCorners(const Rect& rect, Color color, Vec4 shape, 
         const Vec2 local = corner * half;
         vertices_.push_back({centre + local, uvCentre + local * uvPerPixel, packed, local, shape});
     }
-    return first;
+    addPiece({centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2}, texture, shaped, kQuadIndices, first);
 }
 
 std::uint32_t UiDrawList::addVertices(std::span<const UiVertex> vertices) {
@@ -157,11 +134,7 @@ void UiDrawList::addIndices(std::span<const std::uint32_t> indices, std::uint32_
 
 void UiDrawList::addPiece(const Rect& bounds, const TextureRef& texture, bool shaped,
                           std::span<const std::uint32_t> indices, std::uint32_t base) {
-    addPieceTo(commandFor(bounds, texture, shaped), bounds, indices, base);
-}
-
-void UiDrawList::addPieceTo(std::uint32_t command, const Rect& bounds, std::span<const std::uint32_t> indices,
-                            std::uint32_t base) {
+    const std::uint32_t command = commandFor(bounds, texture, shaped);
     UiDrawCommand& joined = commands_[command];
     const auto at = indices_.begin() + joined.firstIndex + joined.indexCount;
     const auto inserted = indices_.insert(at, indices.begin(), indices.end());

@@ -49,13 +49,10 @@ public:
     UiDrawList();
 
     void clear();
-    // From now until the next clear, a plain rectangle over the whole `screen` is a cover: an
-    // opaque one hides the world and everything added before it (that is then drawn into one
-    // pixel only); a see-through one added before anything else becomes the veil, kept out of
-    // the triangles for the renderer to mix into the world's drawing.
+    // From now until the next clear, an opaque plain rectangle over the whole `screen` is a
+    // cover: it hides the world and everything added before it, which is then drawn into one
+    // pixel only.
     void watchCover(const Rect& screen);
-    // Puts a veil the renderer did not take under everything else, as the rectangle it was.
-    void drawVeilBeneath();
     const ScreenCover& cover() const { return cover_; }
 
     // A filled rounded rectangle (radius 0: square corners, edges still anti-aliased), optionally
@@ -91,17 +88,13 @@ private:
         std::uint32_t command;
     };
 
-    // True when the rectangle went into the cover rather than into the triangles.
-    bool layCover(const Rect& rect, Color color);
+    // Notes an opaque rectangle over the whole screen as a cover.
+    void layCover(const Rect& rect, Color color);
     void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv,
                   bool shaped = true);
-    // The four corners of a quad; returns the first one's index.
-    std::uint32_t addCorners(const Rect& rect, Color color, Vec4 shape, float margin, const Rect& uv);
     // Puts the indices into a command with their texture and clip that may draw them.
     void addPiece(const Rect& bounds, const TextureRef& texture, bool shaped, std::span<const std::uint32_t> indices,
                   std::uint32_t base);
-    void addPieceTo(std::uint32_t command, const Rect& bounds, std::span<const std::uint32_t> indices,
-                    std::uint32_t base);
     // The first command with the texture and clip that may draw a piece with these bounds, or a
     // new one right after the last command the piece must follow.
     std::uint32_t commandFor(const Rect& bounds, const TextureRef& texture, bool shaped);

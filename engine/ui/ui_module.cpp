@@ -177,7 +177,6 @@ int UiModule::drawOverlay(Engine& engine, int screenWidth, int screenHeight) {
         reportedGlFailure_ = true;
         return 0;
     }
-    if (veilTakenInFrame_ != preparedFrame_) drawList_.drawVeilBeneath();
     return gl_->draw(drawList_, screenWidth, screenHeight);
 }
 

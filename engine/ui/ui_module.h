@@ -37,10 +37,8 @@ public:
     void deliverInput(Engine& engine) override;
     void render(Engine& engine) override;
     void shutdown(Engine& engine) override;
-
     int drawOverlay(Engine& engine, int screenWidth, int screenHeight) override;
     ScreenCover cover(Engine& engine, int screenWidth, int screenHeight) override;
-    void takeVeil() override { veilTakenInFrame_ = preparedFrame_; }
 
     // Builds this frame's picture of the UI once, whichever of cover(), render() and drawOverlay()
     // comes first.
@@ -79,7 +77,6 @@ private:
     std::optional<int> controllerListener_;
     std::optional<int> contextLostListener_;
     std::int64_t preparedFrame_ = -1;
-    std::int64_t veilTakenInFrame_ = -1;
     bool reportedGlFailure_ = false;
     bool detached_ = false;
 };

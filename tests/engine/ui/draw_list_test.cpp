@@ -98,84 +98,43 @@ TEST(UiDrawList, SquareRectanglesOnPixelEdgesAreDrawnFlat) {
     EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{0}, {9.5f, 199}}));
 }
 
-// A plain rectangle over the whole screen is the world's cover: a see-through one laid first
-// becomes the veil the 3D drawing mixes in, an opaque one hides the world and what came before
-// it, which is then drawn into one pixel only.
-TEST(UiDrawList, AFullScreenLayerBecomesTheWorldsCover) {
+// An opaque plain rectangle over the whole screen is the world's cover: it hides the world and
+// what came before it, which is then drawn into one pixel only.
+TEST(UiDrawList, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnder) {
     constexpr Rect kScreen{0, 0, 800, 600};
-    constexpr Color kDim{0, 0, 0.2f, 0.5f};
+    constexpr Color kOpaque{0.1f, 0.1f, 0.2f, 1};
     struct Case {
         const char* what;
-        bool somethingFirst;
         Rect rect;
         Color color;
         std::optional<Rect> clip;
-        bool veiled;
-        bool hidden;
+        bool hides;
     };
     const std::vector<Case> cases{
-        {"a dim layer first", false, kScreen, kDim, {}, true, false},
-        {"larger than the screen", false, {-10, -10, 820, 620}, kDim, {}, true, false},
-        {"after something else", true, kScreen, kDim, {}, false, false},
-        {"not over the whole screen", false, {0, 0, 800, 599}, kDim, {}, false, false},
-        {"clipped", false, kScreen, kDim, Rect{0, 0, 400, 600}, false, false},
-        {"opaque", true, kScreen, {0, 0, 0, 1}, {}, false, true},
+        {"opaque over the screen", kScreen, kOpaque, {}, true},
+        {"larger than the screen", {-10, -10, 820, 620}, kOpaque, {}, true},
+        {"see-through", kScreen, {0.1f, 0.1f, 0.2f, 0.6f}, {}, false},
+        {"not over the whole screen", {0, 0, 800, 599}, kOpaque, {}, false},
+        {"clipped", kScreen, kOpaque, Rect{0, 0, 400, 600}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UiDrawList list;
         list.watchCover(kScreen);
-        if (c.somethingFirst) list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
+        list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
         list.setClip(c.clip);
         list.addRoundedRect(c.rect, c.color, 0);
-        EXPECT_EQ(list.cover().veil.w > 0, c.veiled);
-        EXPECT_EQ(list.cover().hidesWorld, c.hidden);
-        const std::size_t quads = (c.somethingFirst ? 1 : 0) + (c.veiled ? 0 : 1);
-        EXPECT_EQ(list.vertices().size(), quads * 4) << "the veil is not in the triangles";
-        if (c.hidden) {
-            ASSERT_EQ(list.commands().size(), 2U);
-            EXPECT_EQ(list.commands()[0].clip, (Rect{0, 0, 1, 1})) << "what the layer hides goes into one pixel";
-            EXPECT_FALSE(list.commands()[1].clip) << "the layer itself";
-        }
+        list.setClip({});
+        list.addQuad({20, 20, 8, 8}, {0, 0, 1, 1}, kText, glyphs());
+        EXPECT_EQ(list.cover().hidesWorld, c.hides);
+        ASSERT_EQ(list.commands().size(), 3U) << "the panel, the layer and the glyph";
+        EXPECT_EQ(list.commands()[0].clip == (Rect{0, 0, 1, 1}), c.hides) << "what the layer hides goes into one pixel";
+        EXPECT_EQ(list.commands()[1].clip, c.clip) << "the layer itself";
+        EXPECT_FALSE(list.commands()[2].clip) << "what lies over the layer";
     }
-}
-
-// A veil the renderer does not take is drawn under everything the list holds, whatever came
-// after it, as one flat rectangle over the screen.
-TEST(UiDrawList, AVeilLeftToTheListIsDrawnBeneathAll) {
-    UiDrawList list;
-    list.watchCover({0, 0, 800, 600});
-    list.addRoundedRect({0, 0, 800, 600}, {0, 0, 0, 0.5f}, 0);
-    list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
-    list.addQuad({20, 20, 8, 8}, {0, 0, 1, 1}, kText, glyphs());
-    list.setClip(Rect{0, 0, 100, 100});
-    list.drawVeilBeneath();
-    EXPECT_EQ(list.cover().veil.w, 0);
-    ASSERT_EQ(list.commands().size(), 3U);
-    const UiDrawCommand& veil = list.commands()[0];
-    EXPECT_FALSE(veil.clip);
-    EXPECT_FALSE(veil.shaped);
-    EXPECT_EQ(veil.indexCount, 6U);
-    EXPECT_EQ(list.vertices()[list.indices()[veil.firstIndex]].color, UiDrawList::pack({0, 0, 0, 0.5f}));
-    EXPECT_EQ(drawnLefts(list), (std::vector<std::vector<float>>{{0}, {9}, {20}}));
-    list.drawVeilBeneath();
-    EXPECT_EQ(list.commands().size(), 3U) << "drawn once";
-}
-
-TEST(UiDrawList, VeilsLaidOverEachOtherShowAsOne) {
-    UiDrawList list;
-    list.watchCover({0, 0, 100, 100});
-    list.addRoundedRect({0, 0, 100, 100}, {1, 1, 1, 0.5f}, 0);
-    list.addRoundedRect({0, 0, 100, 100}, {0, 0, 0, 0.5f}, 0);
-    const ScreenCover& cover = list.cover();
-    // A world pixel p shows as ((p + 1) / 2) / 2: a quarter of p over a quarter of white.
-    EXPECT_FLOAT_EQ(cover.veil.w, 0.75f);
-    for (const float p : {0.0f, 0.4f, 1.0f}) EXPECT_NEAR(cover.veiled(Vec3(p)).x, (p + 1) / 4, 1e-6f);
-    list.addRoundedRect({0, 0, 100, 100}, {0, 0, 0, 1}, 0);
-    EXPECT_TRUE(list.cover().hidesWorld);
-    EXPECT_EQ(list.cover().veil.w, 0) << "nothing shows through an opaque layer";
-    list.clear();
-    EXPECT_FALSE(list.cover().hidesWorld);
+    UiDrawList unwatched;
+    unwatched.addRoundedRect(kScreen, kOpaque, 0);
+    EXPECT_FALSE(unwatched.cover().hidesWorld) << "no screen watched, no cover";
 }
 
 }  // namespace

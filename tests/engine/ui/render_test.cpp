@@ -2,7 +2,6 @@
 #include <stb_image.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -246,76 +245,6 @@ TEST_P(UiRenderTest, AHiddenScreenLeavesThePictureAlone) {
     engine_->runFrame();
     const Shot shot = shoot("hidden");
     EXPECT_TRUE(near(shot.at(4, static_cast<float>(shot.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4)) << "sky, undimmed";
-}
-
-// A dimmed backdrop under the whole UI is mixed into the world's own drawing instead of blended
-// over it: the picture is the one blending gives (to rounding), lit surfaces, sky, 3D text,
-// a see-through particle and the UI over it alike. Laid after something else, it is blended as
-// before; and while added light is drawn (which blending cuts off at white before dimming) the
-// UI blends it itself, unless it is white.
-TEST_P(UiRenderTest, ABackdropMixedIntoTheWorldLooksAsOneBlendedOverIt) {
-    buildBackdropScene();
-    World& world = engine_->world();
-    SceneObject& title = world.create("Title");
-    title.transform().setPosition({-1.5f, 2, 3});
-    title.add<TextMesh>().setText("Gyro 3D");
-    SceneObject& glowObject = world.create("Glow");
-    glowObject.transform().setPosition({1.5f, 1.5f, 2});
-    ParticleEmitter& glow = glowObject.add<ParticleEmitter>();
-    glow.burst = 3;
-    glow.startSpeed = {0, 0};
-    glow.lifetime = {100, 100};
-    glow.startSize = {2, 2};
-    glow.additive = false;
-    glow.startColor = glow.endColor = {1, 0.8f, 0.2f, 0.7f};
-    SceneObject& canvas = UiBuilder::canvas(world, "Canvas");
-    SceneObject& dimmed = UiBuilder::screen(canvas, "Dimmed", true);
-    UiBuilder::rectOf(UiBuilder::label(dimmed, "Caption", "Over the dimmed world", {500, 60})).offset = {0, 250};
-    SceneObject& under = UiBuilder::canvas(world, "Under", -1);
-    UiBuilder::rectOf(UiBuilder::image(under, "Speck", {2, 2}, {1, 1, 1, 0.5f})).offset = {-600, -320};
-    engine_->runFrame();
-    const Rect speck = rectOf("Speck");
-    const auto worstStep = [&](const Shot& a, const Shot& b) {
-        int worst = 0;
-        for (int y = 0; y < a.height; ++y)
-            for (int x = 0; x < a.width; ++x) {
-                if (x >= speck.x - 2 && x <= speck.x + speck.width + 2 && y >= speck.y - 2 &&
-                    y <= speck.y + speck.height + 2)
-                    continue;
-                const glm::ivec3 d = glm::abs(a.at(x, y) - b.at(x, y));
-                worst = std::max({worst, d.x, d.y, d.z});
-            }
-        return worst;
-    };
-
-    struct Case {
-        const char* name;
-        bool additive;
-        Color backdrop;
-        bool taken;
-    };
-    const Case cases[] = {
-        {"see-through sprites", false, UiTheme::kBackdrop, true},
-        {"added light, three sprites over each other past white", true, UiTheme::kBackdrop, false},
-        {"the same under a white flash, which keeps white white", true, {1, 1, 1, 0.4f}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        glow.additive = c.additive;
-        dimmed.component<Image>()->setColor(c.backdrop);
-        under.setActive(false);
-        const Shot mixed = shoot(std::string("mixed, ") + c.name);
-        EXPECT_EQ(ui_->module().drawList().cover().veil.w > 0, c.taken) << "whether the renderer took the veil";
-        under.setActive(true);  // now something lies under the backdrop: it is blended
-        const Shot blended = shoot(std::string("blended, ") + c.name);
-        EXPECT_EQ(ui_->module().drawList().cover().veil.w, 0);
-        ASSERT_EQ(mixed.rgba.size(), blended.rgba.size());
-        // The two ways round to whole colour steps at different points (most on the faint rim of
-        // a soft sprite): a few steps of 255 apart at most.
-        EXPECT_LE(worstStep(mixed, blended), 4) << "the picture strays from the blended one";
-        EXPECT_FALSE(near(mixed.at(4, static_cast<float>(mixed.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 4))
-            << "sky veiled";
-    }
 }
 
 // Under an opaque layer over the whole screen the world still makes its draw calls (the drawing
