@@ -20,6 +20,7 @@
 #include "game/effects/look_warm_up.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/level_manager.h"
+#include "game/managers/sound_read_ahead.h"
 #include "game/scenes/game_audio.h"
 #include "game/scenes/load_card_builder.h"
 #include "game/scenes/scene_look.h"
@@ -57,6 +58,7 @@ void MenuScene::build(engine::World& world) {
     engine::SceneObject& managers = world.create("GameManager");
     managers.add<GameManager>();
     GameAudio::addHandler(world, managers, "music_menu");
+    managers.add<SoundReadAhead>()._names = {"crash", "countdown", "button_press", "whoosh"};
 
     engine::SceneObject& levelObject = world.create("LevelManager", &managers);
     auto& levelManager = levelObject.add<LevelManager>();

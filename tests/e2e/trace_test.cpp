@@ -145,6 +145,32 @@ TEST_F(TraceTest, AnHttpRequestIsAnAsyncPairThatSpansFrames) {
     EXPECT_LT(frameAt(begin->at("ts").get<double>()), frameAt(end->at("ts").get<double>()));
 }
 
+// The run's sounds are read behind the menu's splash, never by the run's build: decoding a clip
+// there held a frame of the build behind the loading card. Only the run's music, which streams,
+// is opened once PLAY is pressed.
+TEST_F(TraceTest, NoSoundButTheMusicIsReadOncePlayIsPressed) {
+    constexpr int kPress = 130;
+    TemporaryFolder::write(folder / "play.txt", std::to_string(kPress) + " click PlayButton\n");
+    const auto file = folder / "run.json";
+    ASSERT_EQ(run({"--trace", file.string(), "--input", (folder / "play.txt").string()}, 160), 0)
+        << TemporaryFolder::read(folder / "output.txt");
+    const nlohmann::json trace = nlohmann::json::parse(TemporaryFolder::read(file));
+    double pressed = -1;
+    for (const auto& event : trace)
+        if (event.at("cat") == "frame" && event.at("args").at("frame") == kPress) pressed = event.at("ts").get<double>();
+    ASSERT_GE(pressed, 0);
+    std::set<std::string> before, after;
+    for (const auto& event : trace) {
+        if (event.at("name") != "asset load") continue;
+        const std::string detail = event.at("args").at("detail");
+        if (detail.rfind("sounds/", 0) != 0) continue;
+        (event.at("ts").get<double>() < pressed ? before : after).insert(detail);
+    }
+    EXPECT_TRUE(before.contains("sounds/crash.ogg")) << "the crash's sound is read behind the splash";
+    for (const std::string& sound : after) EXPECT_EQ(sound.rfind("sounds/music_", 0), 0U) << sound;
+    EXPECT_TRUE(after.contains("sounds/music_run.ogg"));
+}
+
 TEST_F(TraceTest, ATraceFileThatCannotBeWrittenEndsTheStartWithStatusOne) {
     const auto file = folder / "no-such-folder" / "run.json";
     EXPECT_EQ(run({"--trace", file.string()}), 1);
