@@ -10,10 +10,22 @@ using RenderShaderLibrary = RenderTest;
 
 void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
+constexpr const char* kVertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+
+// "surface" reads a texture unless UNTEXTURED is defined; "plain" reads none.
+void writeSurfaceAndPlain(const std::filesystem::path& folder) {
+    write(folder / "surface.vert", kVertex);
+    write(folder / "surface.frag",
+          "#version 300 es\nprecision mediump float;\nuniform sampler2D t;\nout vec4 c;\n"
+          "void main() {\n#ifdef UNTEXTURED\n c = vec4(1.0);\n#else\n c = texture(t, vec2(0.5));\n#endif\n}\n");
+    write(folder / "plain.vert", kVertex);
+    write(folder / "plain.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+}
+
 // Shaders are built ahead, one per call, so that none compiles when it is first drawn with; a
 // broken one is reported once and the rest still get built.
 TEST_F(RenderShaderLibrary, BuildsEveryShaderOfTheFolderAheadOneAtATime) {
-    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const std::string vertex = kVertex;
     const std::string fragment =
         "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n";
     write(folder_ / "flat.vert", vertex);
@@ -37,13 +49,7 @@ TEST_F(RenderShaderLibrary, BuildsEveryShaderOfTheFolderAheadOneAtATime) {
 // A shader whose sources mention UNTEXTURED is built a second time with it defined, in the same
 // step, for materials without a texture; any other shader serves both.
 TEST_F(RenderShaderLibrary, BuildsAnUntexturedShaderWhereTheSourcesHaveOne) {
-    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
-    write(folder_ / "surface.vert", vertex);
-    write(folder_ / "surface.frag",
-          "#version 300 es\nprecision mediump float;\nuniform sampler2D t;\nout vec4 c;\n"
-          "void main() {\n#ifdef UNTEXTURED\n c = vec4(1.0);\n#else\n c = texture(t, vec2(0.5));\n#endif\n}\n");
-    write(folder_ / "plain.vert", vertex);
-    write(folder_ / "plain.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+    writeSurfaceAndPlain(folder_);
 
     ShaderLibrary shaders(folder_, engine().log());
     while (shaders.buildNext()) {
@@ -62,14 +68,8 @@ TEST_F(RenderShaderLibrary, BuildsAnUntexturedShaderWhereTheSourcesHaveOne) {
 // Where the folder lists its builds, only those are made ahead; any other is made when first
 // drawn with, once, and said in the log. A line that names no build is reported and left out.
 TEST_F(RenderShaderLibrary, MakesOnlyTheListedBuildsAheadAndAnyOtherWhenFirstDrawnWith) {
-    const std::string vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
-    write(folder_ / "surface.vert", vertex);
-    write(folder_ / "surface.frag",
-          "#version 300 es\nprecision mediump float;\nuniform sampler2D t;\nout vec4 c;\n"
-          "void main() {\n#ifdef UNTEXTURED\n c = vec4(1.0);\n#else\n c = texture(t, vec2(0.5));\n#endif\n}\n");
-    write(folder_ / "plain.vert", vertex);
-    write(folder_ / "plain.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
-    write(folder_ / "unused.vert", vertex);
+    writeSurfaceAndPlain(folder_);
+    write(folder_ / "unused.vert", kVertex);
     write(folder_ / "unused.frag", "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(0.0); }\n");
     write(folder_ / "builds.txt", "# made ahead\nsurface untextured\n\nplain  # any material\nplain sideways\n");
 
