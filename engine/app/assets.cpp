@@ -27,8 +27,21 @@ Assets::Assets(Log& log, std::filesystem::path root) : log_(log), files_(std::mo
 
 AudioClipRef Assets::clip(std::string_view name) {
     if (const auto known = clips_.find(name); known != clips_.end()) return known->second;
+    if (auto reading = clipsBeingRead_.find(name); reading != clipsBeingRead_.end()) {
+        const std::string key = reading->first;
+        ClipReading result = reading->second.get();
+        clipsBeingRead_.erase(reading);
+        return keepClip(key, std::move(result));
+    }
     const std::string key(name);
-    return clips_[key] = readClip(key);
+    return keepClip(key, readClip(files_, key));
+}
+
+void Assets::readAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (clips_.contains(name) || clipsBeingRead_.contains(name)) continue;
+        clipsBeingRead_.emplace(name, std::async(std::launch::async, readClip, std::cref(files_), name));
+    }
 }
 
 TextureRef Assets::texture(std::string_view name) {
@@ -49,17 +62,20 @@ std::optional<std::filesystem::path> Assets::fontPath(std::string_view name) {
     return fonts_[key] = files_.root() / file;
 }
 
-AudioClipRef Assets::readClip(const std::string& name) {
+Assets::ClipReading Assets::readClip(const AssetFiles& files, const std::string& name) {
     for (const char* extension : kSoundExtensions) {
         const std::string file = "sounds/" + name + extension;
         std::string failure;
-        if (!files_.open(file, failure)) continue;
-        if (AudioClipRef clip = AudioClipLoader::load(files_, file, name, failure)) return clip;
-        reportMissing("sound", name, file + ": " + failure);
-        return nullptr;
+        if (!files.open(file, failure)) continue;
+        if (AudioClipRef clip = AudioClipLoader::load(files, file, name, failure)) return {std::move(clip), {}};
+        return {nullptr, file + ": " + failure};
     }
-    reportMissing("sound", name, "no file sounds/" + name + ".ogg or .wav");
-    return nullptr;
+    return {nullptr, "no file sounds/" + name + ".ogg or .wav"};
+}
+
+AudioClipRef Assets::keepClip(const std::string& name, ClipReading reading) {
+    if (!reading.clip) reportMissing("sound", name, reading.failure);
+    return clips_[name] = std::move(reading.clip);
 }
 
 TextureRef Assets::readTexture(const std::string& name) {

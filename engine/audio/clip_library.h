@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
@@ -11,6 +13,9 @@ class ClipLibrary {
 public:
     virtual ~ClipLibrary() = default;
     virtual AudioClipRef clipNamed(std::string_view name) = 0;
+    // Starts reading clips that will be asked for later, away from the frames; asked for before
+    // the reading is done, a clip waits for it.
+    virtual void readAhead(const std::vector<std::string>& names) = 0;
 };
 
 }  // namespace engine

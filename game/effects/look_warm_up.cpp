@@ -2,15 +2,11 @@
 
 namespace game {
 
-// Each sample is drawn in exactly one frame: shown in one frame's waiting routines, before its
-// drawing, and hidden in the next one's.
+// Shown at the start, before the first frame draws, and removed in the next frame's waiting routines.
 engine::Routine LookWarmUp::warmUp() {
-    for (const engine::Ref<engine::SceneObject>& sample : _samples) {
-        if (!_cover || !_cover->activeInHierarchy()) break;
-        sample->setActive(true);
-        co_await engine::nextFrame();
-        sample->setActive(false);
-    }
+    if (_cover && _cover->activeInHierarchy())
+        for (const engine::Ref<engine::SceneObject>& sample : _samples) sample->setActive(true);
+    co_await engine::nextFrame();
     for (const engine::Ref<engine::SceneObject>& sample : _samples)
         if (sample) sample->destroy();
 }

@@ -1,21 +1,21 @@
 #include "game/managers/sound_read_ahead.h"
 
 #include "engine/core/inspector.h"
-#include "game/scenes/game_audio.h"
+#include "engine/audio/clip_library.h"
 
 namespace game {
 
 engine::Routine SoundReadAhead::readAll() {
-    for (const std::string& name : _names) {
-        co_await engine::nextFrame();
-        GameAudio::clip(world(), name);
-        ++miRead;
+    co_await engine::nextFrame();
+    if (engine::ClipLibrary* library = world().engine().findService<engine::ClipLibrary>()) {
+        library->readAhead(_names);
+        mbStarted = true;
     }
 }
 
 void SoundReadAhead::describe(engine::Inspector& inspector) const {
     inspector.field("sounds", static_cast<int>(_names.size()));
-    inspector.field("read", miRead);
+    inspector.field("started", mbStarted);
 }
 
 }  // namespace game

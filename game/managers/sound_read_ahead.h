@@ -6,10 +6,10 @@
 
 namespace game {
 
-// Reads sounds that a later scene plays, one a frame from the frame after its own start: the
-// asset store reads a clip once and keeps it, so the later scene's build finds it ready. The
-// menu reads the run's sounds this way behind its splash: decoding the crash's alone took 2 ms of
-// a frame of the run's build, and read while the menu was built it held back the first picture.
+// Has the clip library read the sounds that a later scene plays, on threads of their own from the
+// frame after its own start: the library keeps a clip once read, so the later scene's build finds
+// it ready. Decoding the crash's sound alone took 2 ms of a frame of the run's build, and 2 ms of
+// a splash frame when read on the main thread behind the splash.
 class SoundReadAhead : public engine::Component {
 public:
     std::vector<std::string> _names;
@@ -22,7 +22,7 @@ protected:
 private:
     engine::Routine readAll();
 
-    int miRead = 0;
+    bool mbStarted = false;
 };
 
 }  // namespace game

@@ -6,20 +6,18 @@
 namespace game_tests {
 namespace {
 
-// The run's materials are each drawn once behind the menu's splash, one a frame, and leave
-// nothing behind; with the splash gone before its turn, a sample is never shown over the menu.
-TEST(LookWarmUpTest, SamplesShowOneAFrameBehindTheSplashAndAreGoneAfter) {
+// The run's materials are all drawn in the menu's first frame, behind the splash, and leave
+// nothing behind; with the splash gone at the start, a sample is never shown over the menu.
+TEST(LookWarmUpTest, SamplesShowInTheFirstFrameBehindTheSplashAndAreGoneAfter) {
     const char* samples[] = {"LitSample", "TextSample", "ParticleSample", "LineSample",
                              "RegularSmallFontSample", "RegularLargeFontSample", "BoldSmallFontSample",
                              "BoldLargeFontSample"};
     ScreenFlowFixture game;
     game.engine().loadSceneNow(game::SceneIndex::kMenu);
-    for (const char* sample : samples) {
-        game.frames(1);
-        EXPECT_TRUE(game.shown("Splash"));
-        for (const char* other : samples) EXPECT_EQ(game.shown(other), other == sample) << sample << " then " << other;
-    }
-    game.frames(2);
+    game.frames(1);
+    EXPECT_TRUE(game.shown("Splash"));
+    for (const char* sample : samples) EXPECT_TRUE(game.shown(sample)) << sample;
+    game.frames(1);
     for (const char* sample : samples) EXPECT_EQ(game.world().findIncludingInactive(sample), nullptr) << sample;
 
     ScreenFlowFixture early;
