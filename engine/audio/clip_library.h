@@ -14,8 +14,8 @@ public:
     virtual ~ClipLibrary() = default;
     virtual AudioClipRef clipNamed(std::string_view name) = 0;
     // Starts reading clips that will be asked for later, away from the frames; asked for before
-    // the reading is done, a clip waits for it.
-    virtual void readAhead(const std::vector<std::string>& names) = 0;
+    // the reading is done, a clip waits for it. A library whose clips are at hand has nothing to do.
+    virtual void readAhead(const std::vector<std::string>& /*names*/) {}
 };
 
 }  // namespace engine

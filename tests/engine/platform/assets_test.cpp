@@ -32,6 +32,27 @@ TEST_F(AssetsTest, ReadsClipsFromWavAndOggOnceEach) {
     EXPECT_TRUE(captured.lines().empty());
 }
 
+// Read ahead on threads, a clip is the one later asked for; a failure is told once, when asked
+// for, on the thread that asks (the log is the main thread's).
+TEST_F(AssetsTest, ClipsReadAheadAreTheOnesAskedForLater) {
+    const std::vector<std::string> names = {"beep", "chime", "nothing", "beep"};
+    assets.readAhead(names);
+    assets.readAhead(names);
+    EXPECT_TRUE(captured.lines().empty());
+
+    const engine::AudioClipRef beep = assets.clip("beep");
+    ASSERT_TRUE(beep);
+    EXPECT_EQ(beep->samples().size(), 800u);
+    EXPECT_EQ(assets.clip("beep"), beep);
+    EXPECT_EQ(assets.clip("chime")->channels(), 2);
+    EXPECT_FALSE(assets.clip("nothing"));
+    assets.readAhead(names);
+    EXPECT_FALSE(assets.clip("nothing"));
+    EXPECT_EQ(assets.clip("beep"), beep);
+    EXPECT_EQ(captured.count(R"([engine] no sound asset named "nothing")"), 1) << captured.joined();
+    EXPECT_EQ(captured.lines().size(), 1u);
+}
+
 TEST_F(AssetsTest, ReadsATextureAsRgbaRowsFromTheTop) {
     const engine::TextureRef checker = assets.texture("checker");
     ASSERT_TRUE(checker);
