@@ -1,7 +1,7 @@
 #include "game/managers/sound_read_ahead.h"
 
-#include "engine/core/inspector.h"
 #include "engine/audio/clip_library.h"
+#include "engine/core/inspector.h"
 
 namespace game {
 
