@@ -10,6 +10,7 @@ in float v_clearOfFog;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
+uniform float u_clearOfFogMost;  // 1, or less under a veil over the world
 
 out vec4 fragColor;
 
@@ -20,5 +21,5 @@ void main() {
     vec4 albedo = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
     vec3 color = albedo.rgb * v_light;
-    fragColor = vec4(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0)), albedo.a);
+    fragColor = vec4(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, u_clearOfFogMost)), albedo.a);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/window.h"
+#include "engine/render/world_veil.h"
 
 namespace engine {
 namespace {
@@ -80,11 +81,12 @@ void Renderer::render(Engine& engine) {
     const SceneLighting& lighting = provided ? *provided : lighting_;
 
     gather(engine);
+    const LitParameters lit = LitParameters::of(lighting, scene_.veil);
     if (!scene_.texts.empty() || engine.time().frameCount() > 1) takeFonts();
     cover_ = askCover(engine, width, height);
     resetState(width, height);
     stats_.worldHidden = cover_.hidesWorld;
-    for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lighting);
+    for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lit);
     glDisable(GL_SCISSOR_TEST);
     stats_.cameras = static_cast<int>(scene_.cameras.size());
 
@@ -102,6 +104,7 @@ void Renderer::gather(Engine& engine) {
     scene_.renderers.clear();
     scene_.texts.clear();
     scene_.emitters.clear();
+    scene_.veil = nullptr;
     engine.world().forEachLiveComponent([this](Component& component) {
         if (auto* camera = dynamic_cast<Camera*>(&component))
             scene_.cameras.push_back(camera);
@@ -111,6 +114,8 @@ void Renderer::gather(Engine& engine) {
             scene_.texts.push_back(text);
         else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component))
             scene_.emitters.push_back(emitter);
+        else if (auto* veil = dynamic_cast<WorldVeil*>(&component); veil && !scene_.veil)
+            scene_.veil = veil;
     });
     // By depth, ties in creation order: an insertion sort, stable without allocating, and there
     // are only ever a few cameras.
@@ -172,7 +177,7 @@ Renderer::Pass Renderer::passFor(const Camera& camera, float aspect) {
     return {glm::inverse(cameraToWorld), projection, nearClip, farClip, camera.cullingMask};
 }
 
-void Renderer::drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting) {
+void Renderer::drawCamera(const Camera& camera, int width, int height, const LitParameters& lit) {
     float aspect = 1;
     if (!beginViewport(camera, width, height, aspect)) return;
     glEnable(GL_SCISSOR_TEST);
@@ -182,7 +187,7 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
     if (cover_.hidesWorld) glScissor(0, 0, 1, 1);
     glDepthMask(GL_TRUE);
     if (camera.clear == Camera::Clear::SolidColor) {
-        const Color& color = camera.clearColor;
+        const Color color = lit.veiled(camera.clearColor);
         glClearColor(color.x, color.y, color.z, color.w);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clear == Camera::Clear::DepthOnly) {
@@ -202,10 +207,10 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Sce
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawBatches(queue_.opaque(), pass, lighting);
+    drawBatches(queue_.opaque(), pass, lit);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    drawBatches(queue_.blended(), pass, lighting);
+    drawBatches(queue_.blended(), pass, lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -246,13 +251,13 @@ void Renderer::queue(const Pass& pass, const MeshRef& mesh, const Material& mate
 }
 
 void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass,
-                           const SceneLighting& lighting) {
+                           const LitParameters& lit) {
     const ShaderProgram* currentProgram = nullptr;
     const Material* currentMaterial = nullptr;
     for (const RenderQueue::Batch& batch : batches) {
         if (batch.program != currentProgram) {
             batch.program->use();
-            if (batch.program->preparedPass != passNumber_) preparePass(*batch.program, pass, lighting);
+            if (batch.program->preparedPass != passNumber_) preparePass(*batch.program, pass, lit);
             batch.program->preparedPass = passNumber_;
             currentProgram = batch.program;
             currentMaterial = nullptr;
@@ -269,16 +274,15 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
     }
 }
 
-void Renderer::preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const {
+void Renderer::preparePass(const ShaderProgram& program, const Pass& pass, const LitParameters& lit) const {
     setUniform(program.uniform("u_view"), pass.view);
     setUniform(program.uniform("u_projection"), pass.projection);
-    setUniform(program.uniform("u_ambient"), Vec3(lighting.ambientColor));
-    const float length = glm::length(lighting.lightDirection);
-    setUniform(program.uniform("u_lightDirection"), length > 1e-6f ? lighting.lightDirection / length : Vec3(0, -1, 0));
-    setUniform(program.uniform("u_lightColor"), Vec3(lighting.lightColor) * lighting.lightIntensity);
-    setUniform(program.uniform("u_fogColor"), Vec3(lighting.fogColor));
-    setUniform(program.uniform("u_fog"), Vec3(lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f),
-                                              lighting.fog ? 1.0f : 0.0f));
+    setUniform(program.uniform("u_ambient"), lit.ambient);
+    setUniform(program.uniform("u_lightDirection"), lit.lightDirection);
+    setUniform(program.uniform("u_lightColor"), lit.light);
+    setUniform(program.uniform("u_fogColor"), lit.fogColor);
+    setUniform(program.uniform("u_fog"), lit.fog);
+    if (const GLint most = program.uniform("u_clearOfFogMost"); most >= 0) glUniform1f(most, lit.clearOfFogMost);
 }
 
 void Renderer::applyMaterial(ShaderProgram& program, const Material& material) {

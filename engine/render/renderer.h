@@ -14,6 +14,7 @@
 #include "engine/render/font_atlas.h"
 #include "engine/render/gl_name.h"
 #include "engine/render/gpu_resources.h"
+#include "engine/render/lit_parameters.h"
 #include "engine/render/render_overlay.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/scene_lighting.h"
@@ -27,6 +28,7 @@ class Engine;
 class MeshRenderer;
 class ParticleEmitter;
 class TextMesh;
+class WorldVeil;
 class Window;
 
 // Draws the world in the render phase of the frame: every enabled camera in order of depth, each
@@ -70,6 +72,7 @@ private:
         std::vector<MeshRenderer*> renderers;
         std::vector<TextMesh*> texts;
         std::vector<ParticleEmitter*> emitters;
+        const WorldVeil* veil = nullptr;  // the first active one
     };
     struct Pass {
         Mat4 view;
@@ -82,13 +85,13 @@ private:
     void gather(Engine& engine);
     ScreenCover askCover(Engine& engine, int width, int height) const;
     void resetState(int width, int height);
-    void drawCamera(const Camera& camera, int width, int height, const SceneLighting& lighting);
+    void drawCamera(const Camera& camera, int width, int height, const LitParameters& lit);
     bool beginViewport(const Camera& camera, int width, int height, float& aspect) const;
     static Pass passFor(const Camera& camera, float aspect);
     void queueScene(const Pass& pass);
     void queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer);
-    void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const SceneLighting& lighting);
-    void preparePass(const ShaderProgram& program, const Pass& pass, const SceneLighting& lighting) const;
+    void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const LitParameters& lit);
+    void preparePass(const ShaderProgram& program, const Pass& pass, const LitParameters& lit) const;
     void applyMaterial(ShaderProgram& program, const Material& material);
     static void applyBlend(Material::Blend blend);
     const FontAtlasRef& font(bool bold) const { return bold ? boldFont_ : regularFont_; }

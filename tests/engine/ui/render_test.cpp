@@ -14,7 +14,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_setup.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/world_veil.h"
 #include "engine/ui/ui_setup.h"
 #include "tests/engine/ui/settings_screen.h"
 
@@ -262,6 +264,47 @@ TEST_P(UiRenderTest, AnOpaqueLayerHidesTheWorldWhoseDrawingGoesOn) {
     const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
     for (const Vec2 at : {Vec2{0, 0}, Vec2{w / 2, h / 2}, Vec2{w - 1, h - 1}, Vec2{w / 2, h / 3}})
         EXPECT_TRUE(near(shot.at(at.x, at.y), cover, 1)) << at.x << "," << at.y;
+}
+
+// A veil over the world gives the picture a see-through layer of its colour over the whole screen
+// gives, for lit meshes in and out of the fog and for the sky, without the layer's pixels; hidden,
+// it leaves the world as it was.
+TEST_P(UiRenderTest, AVeilOverTheWorldIsTheLayerItStandsFor) {
+    buildBackdropScene();
+    SceneLighting& lighting = *engine_->findService<SceneLighting>();
+    lighting.fog = true;
+    lighting.fogColor = {0.1f, 0.16f, 0.3f, 1};
+    lighting.fogStart = 12;  // the ship and the nearest blocks stand clear of the fog
+    lighting.fogEnd = 36;
+    lighting.ambientColor = {0.3f, 0.3f, 0.35f, 1};
+    lighting.lightIntensity = 0.6f;  // no colour comes out brighter than white
+    const float amount = 0.4f, shade = 0.5f;
+
+    SceneObject& canvas = UiBuilder::canvas(engine_->world(), "Canvas");
+    const Color layer{lighting.fogColor.x * shade, lighting.fogColor.y * shade, lighting.fogColor.z * shade, amount};
+    UiBuilder::screen(canvas, "Layer", true).component<Image>()->setColor(layer);
+    engine_->runFrame();
+    const Shot layered = shoot("veil-as-layer");
+    const int layeredCalls = render_->renderer().stats().overlayDrawCalls;
+
+    canvas.setActive(false);
+    SceneObject& veilObject = engine_->world().create("Veil");
+    WorldVeil& veil = veilObject.add<WorldVeil>();
+    veil.amount = amount;
+    veil.shade = shade;
+    engine_->runFrame();
+    const Shot veiled = shoot("veil");
+    EXPECT_LT(render_->renderer().stats().overlayDrawCalls, layeredCalls);
+    ASSERT_EQ(veiled.rgba.size(), layered.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < veiled.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int{veiled.rgba[i]} - int{layered.rgba[i]}));
+    EXPECT_LE(worst, 2) << "the largest difference of a colour channel";
+
+    veilObject.setActive(false);
+    engine_->runFrame();
+    const Shot unveiled = shoot("veil-hidden");
+    EXPECT_TRUE(near(unveiled.at(4, static_cast<float>(unveiled.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 1));
 }
 
 // A phone takes the GL context away in the background: after a new one is made, everything that
