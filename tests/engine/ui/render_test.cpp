@@ -266,9 +266,9 @@ TEST_P(UiRenderTest, AnOpaqueLayerHidesTheWorldWhoseDrawingGoesOn) {
         EXPECT_TRUE(near(shot.at(at.x, at.y), cover, 1)) << at.x << "," << at.y;
 }
 
-// A veil over the world gives the picture a see-through layer of its colour over the whole screen
-// gives, for lit meshes in and out of the fog and for the sky, without the layer's pixels; hidden,
-// it leaves the world as it was.
+// A veil over the world gives the same picture as a see-through layer of its colour over the whole
+// screen, for lit meshes in and out of the fog and for the sky, without drawing the layer's pixels;
+// hidden, it leaves the world as it was.
 TEST_P(UiRenderTest, AVeilOverTheWorldIsTheLayerItStandsFor) {
     buildBackdropScene();
     SceneLighting& lighting = *engine_->findService<SceneLighting>();
