@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/frame_trace.h"
+#include "engine/core/heap_allocations.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -201,9 +202,6 @@ void Renderer::drawCamera(const Camera& camera, int width, int height, const Lit
     queueScene(pass);
     queue_.finish();
     if (queue_.instances().empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue_.instances().size() * sizeof(Mat4)),
-                 queue_.instances().data(), GL_STREAM_DRAW);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -267,11 +265,27 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
             currentMaterial = batch.material;
         }
         const GpuMesh& gpu = resources_.mesh(*batch.mesh);
-        gpu.bind(instanceBuffer_.get(), batch.firstInstance * sizeof(Mat4));
+        uploadInstances(batch);
+        gpu.bind(instanceBuffer_.get(), 0);
         gpu.draw(static_cast<GLsizei>(batch.instanceCount));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(batch.instanceCount);
     }
+}
+
+// Each batch's model matrices go to the start of the buffer, in storage of their own: the GL
+// driver makes its vertex program for where the per-instance attributes begin in their buffer, so
+// with every batch at its own place in one buffer, a batch whose instance count changed moved the
+// ones after it, and the driver compiled again mid-run (a millisecond of a frame). Fresh storage
+// for each batch keeps the draws already issued reading theirs; the size only grows, so the
+// driver can hand the same blocks round.
+void Renderer::uploadInstances(const RenderQueue::Batch& batch) {
+    const std::size_t bytes = batch.instanceCount * sizeof(Mat4);
+    instanceCapacity_ = std::max(instanceCapacity_, bytes);
+    const HeapAllocations::Uncounted driverWork;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), queue_.instances().data() + batch.firstInstance);
 }
 
 void Renderer::preparePass(const ShaderProgram& program, const Pass& pass, const LitParameters& lit) const {

@@ -91,6 +91,7 @@ private:
     void queueScene(const Pass& pass);
     void queue(const Pass& pass, const MeshRef& mesh, const Material& material, const Mat4& model, int layer);
     void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const LitParameters& lit);
+    void uploadInstances(const RenderQueue::Batch& batch);
     void preparePass(const ShaderProgram& program, const Pass& pass, const LitParameters& lit) const;
     void applyMaterial(ShaderProgram& program, const Material& material);
     static void applyBlend(Material::Blend blend);
@@ -123,6 +124,7 @@ private:
     int contextLostListener_ = -1;
     int contextRestoredListener_ = -1;
     GlBuffer instanceBuffer_;
+    std::size_t instanceCapacity_ = 0;  // bytes
     std::uint64_t passNumber_ = 0;
     bool released_ = false;
     std::optional<std::string> screenshotFailure_;
