@@ -74,12 +74,12 @@ void GpuMesh::computeBounds(const Mesh& mesh) {
     boundsRadius_ = glm::length(high - low) * 0.5f;
 }
 
-void GpuMesh::bind(GLuint instanceBuffer, std::size_t offset) const {
+void GpuMesh::bind(GLuint instanceBuffer) const {
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(kModelMatrixLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              byteOffset(offset + column * sizeof(Vec4)));
+                              byteOffset(column * sizeof(Vec4)));
 }
 
 void GpuMesh::draw(GLsizei instances) const {

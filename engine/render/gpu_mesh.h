@@ -38,8 +38,8 @@ public:
 
     // Uploads again only when the mesh changed since the last upload.
     void update(const Mesh& mesh);
-    // Binds the vertex array with its instance matrices starting at byteOffset in the buffer.
-    void bind(GLuint instanceBuffer, std::size_t byteOffset) const;
+    // Binds the vertex array with its instance matrices from the start of the buffer.
+    void bind(GLuint instanceBuffer) const;
     void draw(GLsizei instances) const;
 
     // Replaces a streamed mesh's contents and leaves its vertex array bound.

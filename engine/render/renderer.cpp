@@ -266,7 +266,7 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
         }
         const GpuMesh& gpu = resources_.mesh(*batch.mesh);
         uploadInstances(batch);
-        gpu.bind(instanceBuffer_.get(), 0);
+        gpu.bind(instanceBuffer_.get());
         gpu.draw(static_cast<GLsizei>(batch.instanceCount));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(batch.instanceCount);
