@@ -1,5 +1,5 @@
 // Shared by the lit shaders' fragment stage: colour × texture (none when UNTEXTURED) × vertex
-// colour under the light the vertices worked out, faded into linear fog.
+// colour under the light the vertices worked out, faded into linear fog, under the world's veil.
 precision mediump float;
 
 in vec2 v_uv;
@@ -10,7 +10,7 @@ in float v_clearOfFog;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
-uniform float u_clearOfFogMost;  // 1, or less under a veil over the world
+uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
 
 out vec4 fragColor;
 
@@ -21,5 +21,6 @@ void main() {
     vec4 albedo = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
     vec3 color = albedo.rgb * v_light;
-    fragColor = vec4(mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, u_clearOfFogMost)), albedo.a);
+    vec3 seen = mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0));
+    fragColor = vec4(seen * (1.0 - u_veil.a) + u_veil.rgb, albedo.a);
 }

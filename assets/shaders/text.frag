@@ -1,14 +1,15 @@
 #version 300 es
-// Glyphs: the atlas holds coverage in alpha; the colour comes from the text.
+// Glyphs: the atlas holds coverage in alpha; the colour comes from the text, under the world's veil.
 precision mediump float;
 
 in vec2 v_uv;
 
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
+uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
 
 out vec4 fragColor;
 
 void main() {
-    fragColor = vec4(u_color.rgb, u_color.a * texture(u_mainTexture, v_uv).a);
+    fragColor = vec4(u_color.rgb * (1.0 - u_veil.a) + u_veil.rgb, u_color.a * texture(u_mainTexture, v_uv).a);
 }

@@ -1,5 +1,5 @@
 #version 300 es
-// Colour × texture × vertex colour, untouched by light and fog.
+// Colour × texture × vertex colour, untouched by light and fog, under the world's veil.
 precision mediump float;
 
 in vec2 v_uv;
@@ -7,13 +7,15 @@ in vec4 v_color;
 
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
+uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
 
 out vec4 fragColor;
 
 void main() {
 #ifdef UNTEXTURED
-    fragColor = u_color * v_color;
+    vec4 color = u_color * v_color;
 #else
-    fragColor = texture(u_mainTexture, v_uv) * u_color * v_color;
+    vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
+    fragColor = vec4(color.rgb * (1.0 - u_veil.a) + u_veil.rgb, color.a);
 }

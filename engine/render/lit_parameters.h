@@ -1,32 +1,31 @@
 #pragma once
 #include "engine/core/math.h"
+#include "engine/render/veil.h"
 
 namespace engine {
 
 class SceneLighting;
-class WorldVeil;
 
-// The scene's light and fog as the lit shaders take them, with a veil over the world worked in.
+// The scene's light and fog as the shaders take them, and the veil the world is drawn under.
 //
-// Under a veil of amount a and colour V = s × fog, a pixel P becomes (1 - a) P + a V. The lit
-// shaders draw P = mix(fog, albedo × light, t) with t the clamped share clear of the fog. With
-// k = 1 - a + a s, the light and the fog colour taken k times and t scaled into [0, (1 - a) / k],
-// they draw exactly the veiled pixel; t is scaled by moving the fog's start, and its bound is a
-// uniform, so a veiled pixel costs what any other does. Only a colour brighter than white comes out
-// differently: the picture cuts it at white after the veil rather than before, so it keeps more of
-// its brightness (a bound on the colour would make it exact, at a quarter more of a lit frame).
+// Every shader ends with colour × (1 - amount) + amount × veil colour, which is the veiled pixel
+// for whatever it draws opaque or blended. A draw that adds its light to the picture adds only
+// what it keeps of it: the veil over what lies beneath is there already. Only a colour brighter
+// than white comes out differently: the picture cuts it at white after the veil rather than
+// before, so it keeps more of its brightness.
 struct LitParameters {
     Vec3 ambient{0};
     Vec3 lightDirection{0, -1, 0};  // unit length, the way the light travels
     Vec3 light{0};                  // colour × intensity
     Vec3 fogColor{0};
-    Vec3 fog{0, 1, 0};              // start, end, 1 when fog is on
-    float clearOfFogMost = 1;       // the bound of the share clear of the fog
-    float kept = 1;                 // what a clear colour keeps of itself under the veil
-    Vec3 veilColor{0};              // and what the veil adds to it
+    Vec3 fog{0, 1, 0};  // start, end, 1 when fog is on
+    Veil veil;
 
-    static LitParameters of(const SceneLighting& lighting, const WorldVeil* veil);
-    Color veiled(const Color& clear) const { return {Vec3(clear) * kept + veilColor, clear.w}; }
+    static LitParameters of(const SceneLighting& lighting, const Veil& veil);
+    Color veiled(const Color& clear) const { return {veil.over(Vec3(clear)), clear.w}; }
+    // The shaders' "u_veil": what is added (rgb) and the amount (a), for a draw that blends or
+    // replaces, or one that adds.
+    Vec4 shaderVeil(bool adds) const { return {adds ? Vec3(0) : veil.added(), veil.amount}; }
 };
 
 }  // namespace engine

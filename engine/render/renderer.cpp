@@ -15,7 +15,6 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/window.h"
-#include "engine/render/world_veil.h"
 
 namespace engine {
 namespace {
@@ -82,11 +81,12 @@ void Renderer::render(Engine& engine) {
     const SceneLighting& lighting = provided ? *provided : lighting_;
 
     gather(engine);
-    const LitParameters lit = LitParameters::of(lighting, scene_.veil);
     if (!scene_.texts.empty() || engine.time().frameCount() > 1) takeFonts();
     cover_ = askCover(engine, width, height);
+    const LitParameters lit = LitParameters::of(lighting, cover_.veil);
     resetState(width, height);
     stats_.worldHidden = cover_.hidesWorld;
+    stats_.worldVeiled = cover_.veil.any();
     for (const Camera* camera : scene_.cameras) drawCamera(*camera, width, height, lit);
     glDisable(GL_SCISSOR_TEST);
     stats_.cameras = static_cast<int>(scene_.cameras.size());
@@ -105,7 +105,6 @@ void Renderer::gather(Engine& engine) {
     scene_.renderers.clear();
     scene_.texts.clear();
     scene_.emitters.clear();
-    scene_.veil = nullptr;
     engine.world().forEachLiveComponent([this](Component& component) {
         if (auto* camera = dynamic_cast<Camera*>(&component))
             scene_.cameras.push_back(camera);
@@ -115,8 +114,6 @@ void Renderer::gather(Engine& engine) {
             scene_.texts.push_back(text);
         else if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component))
             scene_.emitters.push_back(emitter);
-        else if (auto* veil = dynamic_cast<WorldVeil*>(&component); veil && !scene_.veil)
-            scene_.veil = veil;
     });
     // By depth, ties in creation order: an insertion sort, stable without allocating, and there
     // are only ever a few cameras.
@@ -261,7 +258,7 @@ void Renderer::drawBatches(const std::vector<RenderQueue::Batch>& batches, const
             currentMaterial = nullptr;
         }
         if (batch.material != currentMaterial) {
-            applyMaterial(*batch.program, *batch.material);
+            applyMaterial(*batch.program, *batch.material, lit);
             currentMaterial = batch.material;
         }
         const GpuMesh& gpu = resources_.mesh(*batch.mesh);
@@ -296,11 +293,11 @@ void Renderer::preparePass(const ShaderProgram& program, const Pass& pass, const
     setUniform(program.uniform("u_lightColor"), lit.light);
     setUniform(program.uniform("u_fogColor"), lit.fogColor);
     setUniform(program.uniform("u_fog"), lit.fog);
-    if (const GLint most = program.uniform("u_clearOfFogMost"); most >= 0) glUniform1f(most, lit.clearOfFogMost);
 }
 
-void Renderer::applyMaterial(ShaderProgram& program, const Material& material) {
+void Renderer::applyMaterial(ShaderProgram& program, const Material& material, const LitParameters& lit) {
     setUniform(program.uniform("u_color"), material.color());
+    setUniform(program.uniform("u_veil"), lit.shaderVeil(material.blend == Material::Blend::Additive));
     const Vec2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
     setUniform(program.uniform("u_mainTextureTransform"), Vec4(scale, offset));
     glActiveTexture(GL_TEXTURE0);

@@ -28,7 +28,6 @@ class Engine;
 class MeshRenderer;
 class ParticleEmitter;
 class TextMesh;
-class WorldVeil;
 class Window;
 
 // Draws the world in the render phase of the frame: every enabled camera in order of depth, each
@@ -44,6 +43,7 @@ public:
         int instances = 0;
         int cameras = 0;
         bool worldHidden = false;  // an overlay covered the whole screen: the world drew no pixel
+        bool worldVeiled = false;  // an overlay's see-through layer veiled it, and was not drawn
     };
 
     Renderer(Engine& engine, Window& window);
@@ -72,7 +72,6 @@ private:
         std::vector<MeshRenderer*> renderers;
         std::vector<TextMesh*> texts;
         std::vector<ParticleEmitter*> emitters;
-        const WorldVeil* veil = nullptr;  // the first active one
     };
     struct Pass {
         Mat4 view;
@@ -93,7 +92,7 @@ private:
     void drawBatches(const std::vector<RenderQueue::Batch>& batches, const Pass& pass, const LitParameters& lit);
     void uploadInstances(const RenderQueue::Batch& batch);
     void preparePass(const ShaderProgram& program, const Pass& pass, const LitParameters& lit) const;
-    void applyMaterial(ShaderProgram& program, const Material& material);
+    void applyMaterial(ShaderProgram& program, const Material& material, const LitParameters& lit);
     static void applyBlend(Material::Blend blend);
     const FontAtlasRef& font(bool bold) const { return bold ? boldFont_ : regularFont_; }
     void startFontBakes();

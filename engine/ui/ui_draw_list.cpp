@@ -68,20 +68,49 @@ void UiDrawList::addRoundedRect(const Rect& rect, Color color, float radius, con
                                 const Rect& uv) {
     const float largest = std::min(rect.width, rect.height) * 0.5f;
     const float corner = std::clamp(radius, 0.0f, largest);
-    if (!texture && corner == 0) layCover(rect, color);
+    if (!texture && corner == 0 && layCover(rect, color)) return;
     // Square corners on pixel edges cover every pixel inside wholly and none outside: such a
     // rectangle is drawn as it stands, without the margin and the edge's anti-aliasing.
     if (!texture && corner == 0 && onPixelEdges(rect)) return addShape(rect, color, kNoShape, 0, {}, uv, false);
     addShape(rect, color, {rect.width * 0.5f, rect.height * 0.5f, corner, 0}, kEdgeMargin, texture, uv);
 }
 
-// What lies under the layer is still drawn, into one pixel the layer then covers: its drawing
-// states stay made in the driver (the splash covers the menu's first frames so that they are),
-// while its pixels are left out.
-void UiDrawList::layCover(const Rect& rect, Color color) {
-    if (color.w < 1 || !screen_ || !contains(rect, *screen_) || (clip_ && !contains(*clip_, *screen_))) return;
-    for (UiDrawCommand& command : commands_) command.clip = kOnePixel;
-    cover_.hidesWorld = true;
+// What lies under an opaque layer is still drawn, into one pixel the layer then covers: its
+// drawing states stay made in the driver (the splash covers the menu's first frames so that they
+// are), while its pixels are left out.
+bool UiDrawList::layCover(const Rect& rect, Color color) {
+    if (color.w <= 0 || !screen_ || !contains(rect, *screen_) || (clip_ && !contains(*clip_, *screen_))) return false;
+    if (color.w >= 1) {
+        for (UiDrawCommand& command : commands_) command.clip = kOnePixel;
+        cover_.hidesWorld = true;
+        cover_.veil = {};
+        return false;
+    }
+    if (!veilable()) return false;
+    const Veil veil{color.w, Vec3(color)};
+    veilWhatLiesUnder(veil);
+    cover_.veil = cover_.veil.under(veil);
+    return true;
+}
+
+// Plain colours and glyphs (white, or a distance field's colour) are veiled through their vertex
+// colours alone; a texture's own colours are not.
+bool UiDrawList::veilable() const {
+    return std::ranges::none_of(commands_, [](const UiDrawCommand& command) {
+        return command.texture && command.texture->format() != Texture::Format::Coverage;
+    });
+}
+
+void UiDrawList::veilWhatLiesUnder(const Veil& veil) {
+    for (UiVertex& vertex : vertices_) {
+        const Color color = unpack(vertex.color);
+        vertex.color = pack({veil.over(Vec3(color)), color.w});
+    }
+}
+
+Color UiDrawList::unpack(std::uint32_t packed) {
+    const auto channel = [packed](int shift) { return static_cast<float>(packed >> shift & 0xFFu) / 255.0f; };
+    return {channel(0), channel(8), channel(16), channel(24)};
 }
 
 void UiDrawList::addRing(const Rect& rect, Color color, float radius, float width) {

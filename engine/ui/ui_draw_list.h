@@ -51,7 +51,10 @@ public:
     void clear();
     // From now until the next clear, an opaque plain rectangle over the whole `screen` is a
     // cover: it hides the world and everything added before it, which is then drawn into one
-    // pixel only.
+    // pixel only. A see-through one is a veil: it is not drawn, the colours of everything added
+    // before it are veiled instead, and the cover tells the world to draw itself veiled. (Under
+    // a picture of a texture's own colours a veil is drawn as the layer it is: a vertex colour
+    // cannot veil those.)
     void watchCover(const Rect& screen);
     const ScreenCover& cover() const { return cover_; }
 
@@ -80,6 +83,7 @@ public:
     const std::vector<UiDrawCommand>& commands() const { return commands_; }
 
     static std::uint32_t pack(Color color);
+    static Color unpack(std::uint32_t packed);
 
 private:
     // A run of triangles as it was added: where it lies and in which command it is drawn.
@@ -88,8 +92,11 @@ private:
         std::uint32_t command;
     };
 
-    // Notes an opaque rectangle over the whole screen as a cover.
-    void layCover(const Rect& rect, Color color);
+    // Takes a plain rectangle over the whole screen as a cover or a veil; true when it is a veil,
+    // which is not drawn.
+    bool layCover(const Rect& rect, Color color);
+    bool veilable() const;
+    void veilWhatLiesUnder(const Veil& veil);
     void addShape(const Rect& rect, Color color, Vec4 shape, float margin, const TextureRef& texture, const Rect& uv,
                   bool shaped = true);
     // Puts the indices into a command with their texture and clip that may draw them.

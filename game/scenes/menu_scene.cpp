@@ -10,7 +10,6 @@
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/world_veil.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -78,12 +77,7 @@ void MenuScene::build(engine::World& world) {
 
 MainMenuParts MenuScene::buildMainMenu(engine::SceneObject& canvas) {
     engine::SceneObject& screen = ScreenWidgets::screen(canvas, "MainMenu", true);
-    // The world behind the menu is dimmed by a veil worked into its light rather than by a layer
-    // blended over every pixel: the same picture, at a sixth less of the menu frame.
-    screen.component<engine::Image>()->setColor({0, 0, 0, 0});
-    auto& veil = screen.add<engine::WorldVeil>();
-    veil.amount = 0.34f;
-    veil.shade = 0.5f;
+    screen.component<engine::Image>()->setColor({0.02f, 0.03f, 0.08f, 0.34f});
     auto& menu = screen.add<MainMenuScreen>();
     menu._ModeName = {"EASY", "MEDIUM", "HARD"};
     menu._BestKeys.assign(std::begin(StoredKeys::kBestKeys), std::end(StoredKeys::kBestKeys));

@@ -113,7 +113,6 @@ TEST(UiDrawList, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnder) {
     const std::vector<Case> cases{
         {"opaque over the screen", kScreen, kOpaque, {}, true},
         {"larger than the screen", {-10, -10, 820, 620}, kOpaque, {}, true},
-        {"see-through", kScreen, {0.1f, 0.1f, 0.2f, 0.6f}, {}, false},
         {"not over the whole screen", {0, 0, 800, 599}, kOpaque, {}, false},
         {"clipped", kScreen, kOpaque, Rect{0, 0, 400, 600}, false},
     };
@@ -135,6 +134,70 @@ TEST(UiDrawList, AnOpaqueLayerOverTheWholeScreenHidesWhatLiesUnder) {
     UiDrawList unwatched;
     unwatched.addRoundedRect(kScreen, kOpaque, 0);
     EXPECT_FALSE(unwatched.cover().hidesWorld) << "no screen watched, no cover";
+}
+
+// A see-through plain rectangle over the whole screen is a veil: it is not drawn, the colours of
+// what came before it are veiled instead, and the cover carries it to the world. Veils laid one
+// over another make one. A texture's own colours cannot be veiled by a vertex colour: over one
+// the layer is drawn.
+TEST(UiDrawList, ASeeThroughLayerOverTheWholeScreenVeilsWhatLiesUnder) {
+    constexpr Rect kScreen{0, 0, 800, 600};
+    const auto coverage = std::make_shared<Texture>("glyphs", 1, 1, std::vector<std::uint8_t>{255},
+                                                    Texture::Format::Coverage);
+    const Color dim{0.1f, 0.1f, 0.2f, 0.5f}, flash{1, 1, 1, 0.25f};
+    const auto colourOf = [](const UiDrawList& list, std::size_t vertex) {
+        return UiDrawList::unpack(list.vertices()[vertex].color);
+    };
+    const auto expectNear = [](Vec4 seen, Vec4 want) {
+        EXPECT_NEAR(seen.x, want.x, 1.0f / 255);
+        EXPECT_NEAR(seen.y, want.y, 1.0f / 255);
+        EXPECT_NEAR(seen.z, want.z, 1.0f / 255);
+        EXPECT_NEAR(seen.w, want.w, 1.0f / 255);
+    };
+
+    UiDrawList list;
+    list.watchCover(kScreen);
+    list.addRoundedRect({10, 10, 50, 50}, kPanel, kRadius);
+    list.addQuad({20, 20, 8, 8}, {0, 0, 1, 1}, kText, coverage);
+    list.addRoundedRect(kScreen, dim, 0);
+    list.addQuad({40, 20, 8, 8}, {0, 0, 1, 1}, kText, coverage);
+    ASSERT_EQ(list.vertices().size(), 12U) << "the panel and two glyphs: the veil is not drawn";
+    EXPECT_FALSE(list.cover().hidesWorld);
+    EXPECT_FLOAT_EQ(list.cover().veil.amount, 0.5f);
+    const Veil veil{0.5f, {0.1f, 0.1f, 0.2f}};
+    expectNear(colourOf(list, 0), {veil.over(Vec3(kPanel)), 1});
+    expectNear(colourOf(list, 4), {veil.over(Vec3(kText)), 1});
+    expectNear(colourOf(list, 8), kText);
+
+    list.addRoundedRect({-5, -5, 810, 610}, flash, 0);
+    const Veil both = veil.under({0.25f, {1, 1, 1}});
+    EXPECT_FLOAT_EQ(list.cover().veil.amount, both.amount);
+    EXPECT_NEAR(both.amount, 1 - 0.5f * 0.75f, 1e-6f);
+    expectNear(colourOf(list, 0), {both.over(Vec3(kPanel)), 1});
+    expectNear(colourOf(list, 8), {Veil{0.25f, {1, 1, 1}}.over(Vec3(kText)), 1});
+
+    struct Case {
+        const char* what;
+        Rect rect;
+        std::optional<Rect> clip;
+        TextureRef under;
+    };
+    const std::vector<Case> drawn{
+        {"not over the whole screen", {0, 0, 800, 599}, {}, coverage},
+        {"clipped", kScreen, Rect{0, 0, 400, 600}, coverage},
+        {"over a texture's own colours", kScreen, {}, glyphs()},
+    };
+    for (const Case& c : drawn) {
+        SCOPED_TRACE(c.what);
+        UiDrawList layered;
+        layered.watchCover(kScreen);
+        layered.addQuad({20, 20, 8, 8}, {0, 0, 1, 1}, kText, c.under);
+        layered.setClip(c.clip);
+        layered.addRoundedRect(c.rect, dim, 0);
+        EXPECT_EQ(layered.vertices().size(), 8U) << "the layer is drawn";
+        EXPECT_FALSE(layered.cover().veil.any());
+        expectNear(colourOf(layered, 0), kText);
+    }
 }
 
 }  // namespace

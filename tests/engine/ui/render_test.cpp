@@ -16,7 +16,6 @@
 #include "engine/render/render_setup.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/world_veil.h"
 #include "engine/ui/ui_setup.h"
 #include "tests/engine/ui/settings_screen.h"
 
@@ -266,11 +265,13 @@ TEST_P(UiRenderTest, AnOpaqueLayerHidesTheWorldWhoseDrawingGoesOn) {
         EXPECT_TRUE(near(shot.at(at.x, at.y), cover, 1)) << at.x << "," << at.y;
 }
 
-// A veil over the world gives the same picture as a see-through layer of its colour over the whole
-// screen, for lit meshes in and out of the fog and for the sky, without drawing the layer's pixels;
-// hidden, it leaves the world as it was.
-TEST_P(UiRenderTest, AVeilOverTheWorldIsTheLayerItStandsFor) {
+// A see-through layer over the whole screen is not drawn but veils what lies under it: the world
+// (lit meshes in and out of the fog, the sky, 3D text, added light) and the UI beneath, to the
+// picture the layer would give. The reference is the same layer in two halves, which are drawn.
+// Under an image of a texture's own colours the layer is drawn as it is.
+TEST_P(UiRenderTest, ASeeThroughLayerOverTheScreenVeilsWhatLiesUnderIt) {
     buildBackdropScene();
+    World& world = engine_->world();
     SceneLighting& lighting = *engine_->findService<SceneLighting>();
     lighting.fog = true;
     lighting.fogColor = {0.1f, 0.16f, 0.3f, 1};
@@ -278,30 +279,62 @@ TEST_P(UiRenderTest, AVeilOverTheWorldIsTheLayerItStandsFor) {
     lighting.fogEnd = 36;
     lighting.ambientColor = {0.3f, 0.3f, 0.35f, 1};
     lighting.lightIntensity = 0.6f;  // no colour comes out brighter than white
-    const float amount = 0.4f, shade = 0.5f;
+    SceneObject& title = world.create("Title");
+    title.transform().setPosition({-1.5f, 2, 3});
+    title.add<TextMesh>().setText("Gyro");
+    ParticleEmitter& glow = world.create("Glow").add<ParticleEmitter>();
+    glow.object().transform().setPosition({1.5f, 1, 2});
+    glow.burst = 1;
+    glow.startSpeed = {0, 0};
+    glow.lifetime = {100, 100};
+    glow.startSize = {1, 1};
+    glow.startColor = glow.endColor = {0.3f, 0.25f, 0.1f, 1};  // added, it stays under white
 
-    SceneObject& canvas = UiBuilder::canvas(engine_->world(), "Canvas");
-    const Color layer{lighting.fogColor.x * shade, lighting.fogColor.y * shade, lighting.fogColor.z * shade, amount};
-    UiBuilder::screen(canvas, "Layer", true).component<Image>()->setColor(layer);
-    engine_->runFrame();
-    const Shot layered = shoot("veil-as-layer");
-    const int layeredCalls = render_->renderer().stats().overlayDrawCalls;
+    SceneObject& hud = UiBuilder::canvas(world, "Hud");
+    UiBuilder::rectOf(UiBuilder::label(hud, "Time", "TIME 12.5", {300, 60})).offset = {-300, 250};
+    UiBuilder::rectOf(UiBuilder::panel(hud, "Well", {200, 120}, {0.9f, 0.6f, 0.2f, 0.8f})).offset = {300, -200};
+    const auto texture = std::make_shared<Texture>("stripes", 2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    Image& stripes = UiBuilder::image(hud, "Stripes", {120, 60}, {1, 1, 1, 1});
+    stripes.setTexture(texture);
+    stripes.object().setActive(false);
+    const Color layer{0.05f, 0.02f, 0.1f, 0.55f};
+    SceneObject& over = UiBuilder::canvas(world, "Over", 1);
+    Image& whole = UiBuilder::image(over, "Whole", {0, 0}, layer);
+    UiBuilder::rectOf(whole).stretch();
+    Image& left = UiBuilder::image(over, "Left", {0, 0}, layer);
+    UiBuilder::rectOf(left).stretch().anchorMax = {0.5f, 1};
+    Image& right = UiBuilder::image(over, "Right", {0, 0}, layer);
+    UiBuilder::rectOf(right).stretch().anchorMin = {0.5f, 0};
 
-    canvas.setActive(false);
-    SceneObject& veilObject = engine_->world().create("Veil");
-    WorldVeil& veil = veilObject.add<WorldVeil>();
-    veil.amount = amount;
-    veil.shade = shade;
-    engine_->runFrame();
-    const Shot veiled = shoot("veil");
-    EXPECT_LT(render_->renderer().stats().overlayDrawCalls, layeredCalls);
+    const auto picture = [&](bool halves, const std::string& name) {
+        whole.object().setActive(!halves);
+        left.object().setActive(halves);
+        right.object().setActive(halves);
+        engine_->runFrame();
+        Shot shot = shoot(name);
+        return std::pair{std::move(shot), render_->renderer().stats().worldVeiled};
+    };
+    const auto worstDifference = [](const Shot& a, const Shot& b) {
+        int worst = 0;
+        for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int{a.rgba[i]} - int{b.rgba[i]}));
+        return worst;
+    };
+
+    const auto [layered, halvesVeil] = picture(true, "veil-as-layer");
+    const auto [veiled, wholeVeils] = picture(false, "veil");
+    EXPECT_FALSE(halvesVeil);
+    EXPECT_TRUE(wholeVeils);
     ASSERT_EQ(veiled.rgba.size(), layered.rgba.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < veiled.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(int{veiled.rgba[i]} - int{layered.rgba[i]}));
-    EXPECT_LE(worst, 2) << "the largest difference of a colour channel";
+    EXPECT_LE(worstDifference(veiled, layered), 2) << "the largest difference of a colour channel";
 
-    veilObject.setActive(false);
+    stripes.object().setActive(true);
+    const auto [stripesLayered, unused] = picture(true, "veil-over-texture-as-layer");
+    const auto [stripesVeiled, veilsOverTexture] = picture(false, "veil-over-texture");
+    EXPECT_FALSE(veilsOverTexture) << "drawn as a layer";
+    EXPECT_LE(worstDifference(stripesVeiled, stripesLayered), 2);
+
+    over.setActive(false);
     engine_->runFrame();
     const Shot unveiled = shoot("veil-hidden");
     EXPECT_TRUE(near(unveiled.at(4, static_cast<float>(unveiled.height - 4)), {0.45f, 0.62f, 0.86f, 1}, 1));
