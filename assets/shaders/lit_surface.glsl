@@ -10,7 +10,8 @@ in float v_clearOfFog;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fogColor;
-uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
+
+#include "veil.glsl"
 
 out vec4 fragColor;
 
@@ -22,5 +23,5 @@ void main() {
 #endif
     vec3 color = albedo.rgb * v_light;
     vec3 seen = mix(u_fogColor, color, clamp(v_clearOfFog, 0.0, 1.0));
-    fragColor = vec4(seen * (1.0 - u_veil.a) + u_veil.rgb, albedo.a);
+    fragColor = vec4(veiled(seen), albedo.a);
 }

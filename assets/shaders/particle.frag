@@ -11,7 +11,8 @@ in float v_depth;
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
 uniform vec3 u_fog;  // start, end, 1 when fog is on
-uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
+
+#include "veil.glsl"
 
 out vec4 fragColor;
 
@@ -29,5 +30,5 @@ void main() {
 #else
     vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
-    fragColor = vec4(color.rgb * (1.0 - u_veil.a) + u_veil.rgb, color.a * falloff * fogVisibility());
+    fragColor = vec4(veiled(color.rgb), color.a * falloff * fogVisibility());
 }

@@ -6,10 +6,11 @@ in vec2 v_uv;
 
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
-uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
+
+#include "veil.glsl"
 
 out vec4 fragColor;
 
 void main() {
-    fragColor = vec4(u_color.rgb * (1.0 - u_veil.a) + u_veil.rgb, u_color.a * texture(u_mainTexture, v_uv).a);
+    fragColor = vec4(veiled(u_color.rgb), u_color.a * texture(u_mainTexture, v_uv).a);
 }

@@ -7,7 +7,8 @@ in vec4 v_color;
 
 uniform sampler2D u_mainTexture;
 uniform vec4 u_color;
-uniform vec4 u_veil;  // what a veil over the world adds (rgb) and its amount (a)
+
+#include "veil.glsl"
 
 out vec4 fragColor;
 
@@ -17,5 +18,5 @@ void main() {
 #else
     vec4 color = texture(u_mainTexture, v_uv) * u_color * v_color;
 #endif
-    fragColor = vec4(color.rgb * (1.0 - u_veil.a) + u_veil.rgb, color.a);
+    fragColor = vec4(veiled(color.rgb), color.a);
 }

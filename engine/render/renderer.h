@@ -33,7 +33,8 @@ class Window;
 // Draws the world in the render phase of the frame: every enabled camera in order of depth, each
 // into its viewport with its clear mode and layer mask; mesh renderers with their materials, 3D
 // texts and particle effects; then the overlays (UI) in the order they were added. Under an opaque
-// layer the first overlay lays over the whole screen, the world draws no pixel. Provides the
+// layer the first overlay lays over the whole screen, the world draws no pixel; under see-through
+// ones it is drawn veiled, and they are not drawn. Provides the
 // scene's lighting as a service unless one is provided already, and saves requested frames as PNG.
 class Renderer : public EngineModule {
 public:
