@@ -261,6 +261,13 @@ void MenuScene::buildLookWarmUp(engine::World& world) {
         material->blend = engine::Material::Blend::Additive;
         sample(name).add<engine::MeshRenderer>(box, material);
     }
+    // The HUD's camera clears the depth alone, and behind a cover (the loading card) its clear
+    // is cut to one pixel: the driver draws such a clear with a program of its own. It clears
+    // after the menu camera has drawn, which only the menu's depth feels.
+    auto& depthClear = sample("DepthClearSample").add<engine::Camera>();
+    depthClear.clear = engine::Camera::Clear::DepthOnly;
+    depthClear.cullingMask = 0;
+    depthClear.depth = 100;
     buildFontWarmUp(world, warmUp);
 }
 

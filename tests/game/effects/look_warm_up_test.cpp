@@ -9,9 +9,9 @@ namespace {
 // The run's materials are all drawn in the menu's first frame, behind the splash, and leave
 // nothing behind; with the splash gone at the start, a sample is never shown over the menu.
 TEST(LookWarmUpTest, SamplesShowInTheFirstFrameBehindTheSplashAndAreGoneAfter) {
-    const char* samples[] = {"LitSample", "TextSample", "ParticleSample", "LineSample",
-                             "RegularSmallFontSample", "RegularLargeFontSample", "BoldSmallFontSample",
-                             "BoldLargeFontSample"};
+    const char* samples[] = {"LitSample", "TextSample", "ParticleSample",
+                             "LineSample", "DepthClearSample", "RegularSmallFontSample",
+                             "RegularLargeFontSample", "BoldSmallFontSample", "BoldLargeFontSample"};
     ScreenFlowFixture game;
     game.engine().loadSceneNow(game::SceneIndex::kMenu);
     game.frames(1);
