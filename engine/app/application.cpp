@@ -17,6 +17,7 @@
 #include "engine/platform/asset_files.h"
 #include "engine/platform/asset_folder.h"
 #include "engine/platform/gl_driver_preload.h"
+#include "engine/platform/heap_settings.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/render_setup.h"
 #include "engine/store/settings.h"
@@ -61,6 +62,10 @@ int Application::run() {
         failed(*failure);
         return 1;
     }
+    // The first frame draws with every bake; waiting for them here costs nothing, and with them
+    // done no thread of the start-up takes memory any more.
+    fonts_->wait();
+    HeapSettings::applyForFrames();
     engine_->run(options_.frames);
     engine_->shutdown();
     // The renderer has said why in the log already.

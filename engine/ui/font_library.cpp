@@ -31,6 +31,11 @@ FontLibrary::Face FontLibrary::face(bool bold, float pixelSize) const {
     return {atlases_[bold][size].get().get(), pixelSize / kBakeSizes[size]};
 }
 
+void FontLibrary::wait() const {
+    for (const auto& face : atlases_)
+        for (const std::shared_future<FontAtlasRef>& bake : face) bake.wait();
+}
+
 std::size_t FontLibrary::textureBytes() const {
     std::size_t bytes = 0;
     for (const auto& face : atlases_)

@@ -27,6 +27,8 @@ public:
 
     Face face(bool bold, float pixelSize) const;
     std::filesystem::path fontFile(bool bold) const;
+    // Until every bake is done.
+    void wait() const;
     // What the bakes take in the GL.
     std::size_t textureBytes() const;
 
