@@ -262,8 +262,8 @@ void MenuScene::buildLookWarmUp(engine::World& world) {
         sample(name).add<engine::MeshRenderer>(box, material);
     }
     // The HUD's camera clears the depth alone, and behind a cover (the loading card) its clear
-    // is cut to one pixel: the driver draws such a clear with a program of its own. It clears
-    // after the menu camera has drawn, which only the menu's depth feels.
+    // is cut to one pixel: the driver draws such a clear with a program of its own. Drawn after
+    // the menu camera, it clears only depth the menu is done with.
     auto& depthClear = sample("DepthClearSample").add<engine::Camera>();
     depthClear.clear = engine::Camera::Clear::DepthOnly;
     depthClear.cullingMask = 0;
